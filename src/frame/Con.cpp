@@ -1,0 +1,40 @@
+#include "frame/Con.h"
+
+#include "frame/Steps.h"
+
+Con::Con() : ui::Window(kName, "Control", {615, 5685, 8160, 1440}) {
+    label.font = {"MS Serif", 8.25, true};
+    for (ui::Button* b : {&ComNorth, &ComSouth, &ComWest, &ComEast}) b->Enabled = false;
+    for (ui::Image* arrow : {&North, &South, &East, &West}) {
+        arrow->Visible = false;
+        arrow->onClick = [this] { arrowClicked(); };
+    }
+
+    Command1.onClick = [this] { label.Caption = "Look"; };
+    Command2.onClick = [this] { label.Caption = "Hand"; };
+    Command3.onClick = [this] { label.Caption = "Talk"; };
+
+    MnuNew.onClick = [] {
+        ResetGame(ResetBy::FileNew);
+        ui::app().show("Form31");
+    };
+    MnuOpen.onClick = [] {
+        StopSound();
+        GameState.FileMode = 2;
+    };
+    MnuSave.onClick = [] { GameState.FileMode = 1; };
+    MnuExit.onClick = [] { ExitGame(); };
+    MnuHowTo.onClick = [] { ShowHowToPlay(AskedFrom::ControlWindow); };
+    MnuAbout.onClick = [] { ShowAbout(AskedFrom::ControlWindow); };
+}
+
+// The facing arrows answer Look, Hand and Talk alike; anything else does nothing.
+void Con::arrowClicked() {
+    if (label.Caption == "Look") {
+        label.Caption = "It's the helpful little arrow telling which way you're facing.";
+    } else if (label.Caption == "Hand") {
+        label.Caption = "Well, it's kind of an intuitive little helpful arrow, so you can't touch it.";
+    } else if (label.Caption == "Talk") {
+        label.Caption = "You tell the little helpful arrow how grateful you are of it.";
+    }
+}

@@ -1,0 +1,25 @@
+#include "frame/Windows.h"
+
+#include "frame/Con.h"
+#include "frame/Form31.h"
+#include "frame/GameState.h"
+
+namespace {
+
+template <class W>
+void add(ui::App& app) {
+    app.registerWindow(W::kName, [] { return std::make_unique<W>(); });
+}
+
+}  // namespace
+
+void registerGameWindows(ui::App& app) {
+    add<Con>(app);
+    add<Form31>(app);
+    add<Form32>(app);
+}
+
+void startGame(ui::App& app) {
+    GameState = GameStateRecord{};
+    app.start(Form31::kName);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Plays one scenario file headless, on a virtual clock, from program start.
+struct ScenarioOutcome {
+    bool passed = true;
+    int line = 0;         // the failing line; 0 for the file as a whole
+    std::string message;  // what was expected, what happened
+};
+
+ScenarioOutcome runScenarioFile(const std::string& path);
+ScenarioOutcome runScenarioText(const std::string& text);
