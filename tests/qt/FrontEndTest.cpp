@@ -1,2 +1,108 @@
+// The real Qt windows, on the offscreen platform: a new game from the title
+// screen to the Control window, with a screenshot of each window.
 #include <gtest/gtest.h>
-TEST(Placeholder, Nothing) {}
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "frame/Windows.h"
+#include "qt/FrontEnd.h"
+
+namespace {
+
+struct ShownBox {
+    std::string title;
+    bool titleScreenStillShown;
+};
+
+void screenshot(qtfront::FrontEnd& fe, const std::string& window) {
+    QDir().mkpath(QUORVALE_SCREENSHOT_DIR);
+    QWidget* w = fe.windowWidget(window);
+    ASSERT_NE(w, nullptr) << window;
+    EXPECT_TRUE(w->grab().save(QString(QUORVALE_SCREENSHOT_DIR) + "/" + QString::fromStdString(window) + ".png"));
+}
+
+template <class T>
+T* control(qtfront::FrontEnd& fe, const std::string& window, const std::string& name) {
+    auto* w = qobject_cast<T*>(fe.controlWidget(window, name));
+    EXPECT_NE(w, nullptr) << window << "." << name;
+    return w;
+}
+
+TEST(QtFrontEnd, NewGameToTheControlWindow) {
+    int argc = 1;
+    char arg0[] = "quorvale-qt-tests";
+    char* argv[] = {arg0, nullptr};
+    QApplication qapp(argc, argv);
+
+    qtfront::QtHost host;
+    std::vector<ShownBox> boxes;
+    ui::App app(host);
+    registerGameWindows(app);
+    qtfront::FrontEnd fe(app, host);
+    host.boxHook = [&](const std::string& title, const std::string&, ui::BoxIcon) {
+        boxes.push_back({title, fe.windowWidget("Form31") != nullptr});
+    };
+    fe.act([&] {
+        startGame(app);
+        return std::string();
+    });
+
+    QWidget* title = fe.windowWidget("Form31");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->windowTitle(), "Quorvale");
+    EXPECT_EQ(title->pos(), QPoint(1035 / 15, 1095 / 15));
+    screenshot(fe, "Form31");
+
+    control<QPushButton>(fe, "Form31", "Command1")->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "How to Play");
+    EXPECT_FALSE(boxes[0].titleScreenStillShown);  // the windows were brought up to date first
+
+    QLineEdit* name = control<QLineEdit>(fe, "Form32", "Text1");
+    ASSERT_NE(name, nullptr);
+    screenshot(fe, "Form32");
+    QTest::keyClicks(name, "Ann & Bob");
+    EXPECT_EQ(app.loaded("Form32")->find("Text1")->Text, "Ann & Bob");
+    QTest::keyClick(name, Qt::Key_Return);  // the default button
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[3].title, "Story");
+
+    QWidget* con = fe.windowWidget("Con");
+    ASSERT_NE(con, nullptr);
+    EXPECT_TRUE(con->isVisible());
+    EXPECT_EQ(fe.windowWidget("Form32"), nullptr);
+    auto* north = control<QPushButton>(fe, "Con", "ComNorth");
+    ASSERT_NE(north, nullptr);
+    EXPECT_EQ(north->text(), "North");
+    EXPECT_FALSE(north->isEnabled());
+    EXPECT_EQ(north->geometry(), QRect(56, 0, 73, 17));
+    auto* look = control<QPushButton>(fe, "Con", "Command1");
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->isEnabled());
+    EXPECT_EQ(control<QWidget>(fe, "Con", "North")->isVisible(), false);
+    // The client area has the window's size; the menu bar lies above it.
+    QMenuBar* menus = con->findChild<QMenuBar*>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(con->height(), 1440 / 15 + menus->height());
+    EXPECT_EQ(con->width(), 8160 / 15);
+
+    // A verb pressed on the real button shows in the verb label, "&" and all.
+    look->click();
+    auto* label = control<QLabel>(fe, "Con", "label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Look");
+    app.loaded("Con")->find("label")->Caption = "Tom & Jerry";
+    fe.sync();
+    EXPECT_EQ(label->text(), "Tom & Jerry");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    screenshot(fe, "Con");
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The scenario runner reports the line and the reason of every failure.
+#include <gtest/gtest.h>
+
+#include "Scenario.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    const char* script;
+    bool passes;
+    int line;
+    const char* messageHas;
+};
+
+const Case kCases[] = {
+    {"the verb label before the Control window exists", "expect front Form31\n# a comment\n\nexpect label \"x\" # no Con yet\n", false, 4,
+     "Con is not loaded"},
+    {"an unknown step", "expect front Form31\nfrobnicate\n", false, 2, "unknown step frobnicate"},
+    {"an unclosed quote", "expect state PlayerName \"abc\n", false, 1, "not closed"},
+    {"a box nobody expected, found at the next step", "click Form31.Command6\nexpect front Form31\n", false, 2,
+     "was shown but not expected"},
+    {"a box nobody expected, found at the end", "click Form31.Command6\nbox \"How to Play\"\n", false, 2,
+     "was shown but not expected"},
+    {"a box with other text", "click Form31.Command6\nbox \"How to Play\" \"nope\"\n", false, 2, "got box"},
+    {"a click on a window that is not loaded", "click Form32.Command1\n", false, 1, "Form32 is not loaded"},
+    {"a state field that does not exist", "set Nonsense 1\n", false, 1, "no state field"},
+    {"escapes and $TMP in quotes", "set GameDir \"$TMP/a\\\"b\\\\c\\n\"\nexpect state GameDir \"$TMP/a\\\"b\\\\c\\n\"\n",
+     true, 0, ""},
+    {"a number that is not one", "wait 10ms\n", false, 1, "bad time"},
+    {"random values outside [0,1)", "random 0.5 1\n", false, 1, "[0,1)"},
+};
+
+TEST(ScenarioRunner, ReportsLineAndReason) {
+    for (const Case& c : kCases) {
+        ScenarioOutcome r = runScenarioText(c.script);
+        EXPECT_EQ(r.passed, c.passes) << c.what << ": " << r.message;
+        if (!c.passes) {
+            EXPECT_EQ(r.line, c.line) << c.what;
+            EXPECT_NE(r.message.find(c.messageHas), std::string::npos) << c.what << ": " << r.message;
+        }
+    }
+}
+
+}  // namespace
