@@ -13,6 +13,7 @@ Con::Con() : ui::Window(kName, "Control", {615, 5685, 8160, 1440}) {
     Command1.onClick = [this] { label.Caption = "Look"; };
     Command2.onClick = [this] { label.Caption = "Hand"; };
     Command3.onClick = [this] { label.Caption = "Talk"; };
+    Command4.onClick = [] { ui::app().show("Inven"); };
 
     MnuNew.onClick = [] {
         ResetGame(ResetBy::FileNew);

@@ -78,6 +78,7 @@ Form32::Form32() : ui::Window(kName, "Your Name", {3300, 3150, 3240, 1455}) {
                   "    As you arrive at the airport you realize that you forgot to leave your gun at the consulate.  "
                   "Attaturk Airport has strict security, but it's too late to go back.  You'll have to figure "
                   "something out.");
+        app.show("Form1");
         app.show("Con");
     };
     Command2.onClick = [] {

@@ -1,8 +1,11 @@
 #include "frame/Windows.h"
 
 #include "frame/Con.h"
+#include "frame/Conv.h"
+#include "frame/Inven.h"
 #include "frame/Form31.h"
 #include "frame/GameState.h"
+#include "scenes/airport/Form1.h"
 
 namespace {
 
@@ -17,6 +20,9 @@ void registerGameWindows(ui::App& app) {
     add<Con>(app);
     add<Form31>(app);
     add<Form32>(app);
+    add<Inven>(app);
+    add<Conv>(app);
+    add<Form1>(app);
 }
 
 void startGame(ui::App& app) {
