@@ -81,12 +81,16 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     auto* north = control<QPushButton>(fe, "Con", "ComNorth");
     ASSERT_NE(north, nullptr);
     EXPECT_EQ(north->text(), "North");
-    EXPECT_FALSE(north->isEnabled());
+    EXPECT_TRUE(north->isEnabled());  // the first scene leads north
+    EXPECT_FALSE(control<QPushButton>(fe, "Con", "ComWest")->isEnabled());
     EXPECT_EQ(north->geometry(), QRect(56, 0, 73, 17));
     auto* look = control<QPushButton>(fe, "Con", "Command1");
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->isEnabled());
-    EXPECT_EQ(control<QWidget>(fe, "Con", "North")->isVisible(), false);
+    EXPECT_TRUE(control<QWidget>(fe, "Con", "North")->isVisible());
+    EXPECT_FALSE(control<QWidget>(fe, "Con", "South")->isVisible());
+    ASSERT_NE(fe.windowWidget("Form1"), nullptr);
+    screenshot(fe, "Form1");
     // The client area has the window's size; the menu bar lies above it.
     QMenuBar* menus = con->findChild<QMenuBar*>();
     ASSERT_NE(menus, nullptr);
