@@ -1,5 +1,8 @@
 #include "frame/Con.h"
 
+#include "frame/Form30.h"
+#include "frame/MusOp.h"
+#include "frame/RoomMoves.h"
 #include "frame/Steps.h"
 
 Con::Con() : ui::Window(kName, "Control", {615, 5685, 8160, 1440}) {
@@ -9,6 +12,11 @@ Con::Con() : ui::Window(kName, "Control", {615, 5685, 8160, 1440}) {
         arrow->Visible = false;
         arrow->onClick = [this] { arrowClicked(); };
     }
+
+    ComNorth.onClick = [] { RoomMove(Compass::North); };
+    ComSouth.onClick = [] { RoomMove(Compass::South); };
+    ComEast.onClick = [] { RoomMove(Compass::East); };
+    ComWest.onClick = [] { RoomMove(Compass::West); };
 
     Command1.onClick = [this] { label.Caption = "Look"; };
     Command2.onClick = [this] { label.Caption = "Hand"; };
@@ -22,8 +30,16 @@ Con::Con() : ui::Window(kName, "Control", {615, 5685, 8160, 1440}) {
     MnuOpen.onClick = [] {
         StopSound();
         GameState.FileMode = 2;
+        ShowFilePrompt();
     };
-    MnuSave.onClick = [] { GameState.FileMode = 1; };
+    MnuSave.onClick = [] {
+        GameState.FileMode = 1;
+        ShowFilePrompt();
+    };
+    MnuSoundOp.onClick = [] {
+        ShowSoundOptions(SoundOptionsOpener::ControlWindow);
+        ui::app().hide(kName);
+    };
     MnuExit.onClick = [] { ExitGame(); };
     MnuHowTo.onClick = [] { ShowHowToPlay(AskedFrom::ControlWindow); };
     MnuAbout.onClick = [] { ShowAbout(AskedFrom::ControlWindow); };

@@ -6,9 +6,12 @@
 #include "frame/Con.h"
 #include "frame/GameState.h"
 #include "frame/Inven.h"
+#include "frame/Lose.h"
 #include "frame/SceneSteps.h"
 #include "frame/Sound.h"
 #include "frame/Steps.h"
+#include "scenes/airport/Form3.h"
+#include "scenes/airport/Form4.h"
 
 Conv& OpenConversation(const std::string& page1, std::optional<std::string> page2) {
     GameState.ConvText1 = page1;
@@ -98,7 +101,19 @@ void Conv::close() {
         c.ComEast.Enabled = true;
     }
     if (room == -3) c.ComNorth.Enabled = true;
+    if (room == 3) {
+        c.ComWest.Enabled = true;
+        c.ComEast.Enabled = true;
+        ui::app().get<Form3>().Image2.Visible = true;  // the substitute contact
+    }
     if (room == 13) c.ComSouth.Enabled = true;
+    // The substitute contact has the briefcase: he walks off.
+    if (room == 3 && GameState.MissionStage == 4) ui::app().get<Form3>().Timer1.setEnabled(true);
+    if (room == 4) {
+        ui::app().show(Form4::kName);
+        c.ComWest.Enabled = true;
+        c.ComSouth.Enabled = true;
+    }
     if (room == 21) c.ComWest.Enabled = true;
 
     GameState.ConvText1.clear();
@@ -222,7 +237,7 @@ void Conv::sayIt() {
                          "gun."}));
         app.unload("Form27");
         PlayGameSound("gunshot.wav", true);
-        app.show("Lose");
+        GoLose();
         return;
     }
     ShowStory("What's Happening",

@@ -1,5 +1,7 @@
 #include "frame/Form31.h"
 
+#include "frame/Form30.h"
+#include "frame/MusOp.h"
 #include "frame/Steps.h"
 
 namespace {
@@ -24,7 +26,7 @@ void NewGame() {
         app.show(Form32::kName);
     } else if (GameState.SoundOn == 0) {
         GameState.CurRoom = -1;
-        app.show(Form32::kName);
+        ShowSoundOptions(SoundOptionsOpener::NewGame);
     }
 }
 
@@ -44,9 +46,12 @@ Form31::Form31() : ui::Window(kName, "Quorvale", {1035, 1095, 7170, 5925}) {
     Command1.onClick = [] { NewGame(); };
     Command2.onClick = [] {
         StopSound();
+        ui::app().unload(kName);
         GameState.FileMode = 2;
+        ShowFilePrompt();
     };
     Command6.onClick = [] { ShowHowToPlay(AskedFrom::TitleScreen); };
+    Command5.onClick = [] { ShowSoundOptions(SoundOptionsOpener::TitleScreen); };
     Command3.onClick = [] { ShowAbout(AskedFrom::TitleScreen); };
     Command4.onClick = [] { ExitGame(); };
 }

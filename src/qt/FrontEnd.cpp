@@ -91,11 +91,14 @@ void QtHost::messageBox(const std::string& title, const std::string& text, ui::B
     box.exec();
 }
 
-ui::SoundResult QtHost::playSound(const std::string& path, bool) {
-    return QFile::exists(qs(path)) ? ui::SoundResult::OtherFailure : ui::SoundResult::NotFound;
+ui::SoundResult QtHost::playSound(const std::string& path, bool wait) {
+    // While a waited sound plays, the windows keep repainting; clicks, keys and
+    // timer ticks find the game busy and are dropped (a tick that fell due runs
+    // once the handler has returned).
+    return player_.play(path, wait, [] { QCoreApplication::processEvents(); });
 }
 
-void QtHost::stopSound() {}
+void QtHost::stopSound() { player_.stop(); }
 
 double QtHost::random() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
 

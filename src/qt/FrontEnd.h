@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "sound/Player.h"
 #include "ui/App.h"
 
 namespace qtfront {
@@ -40,6 +41,7 @@ private:
     QElapsedTimer clock_;
     std::mt19937 rng_;
     bool ended_ = false;
+    sound::Player player_;
 };
 
 // Draws every loaded, visible window of the layer as a top-level widget and

@@ -243,6 +243,7 @@ std::string App::type(const std::string& window, const std::string& control, con
     Control* c = w->find(control);
     if (!c || c->kind() != Kind::TextBox) return window + "." + control + " is not a text box";
     if (!c->shownInWindow() || !c->Enabled) return window + "." + control + " cannot be typed in";
+    if (acceptsTypedText && !acceptsTypedText(text)) return "";
     dispatch([&] { c->Text = text; });
     return "";
 }

@@ -93,6 +93,9 @@ public:
     // Called after each player action and before each box, so a front end can
     // bring its widgets up to date.
     std::function<void()> onChanged;
+    // When set, typing that would give a text box a text it does not accept is
+    // refused: the text box keeps its text.
+    std::function<bool(const std::string&)> acceptsTypedText;
 
 private:
     friend class Timer;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "frame/Windows.h"
@@ -64,6 +65,24 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "How to Play");
     EXPECT_FALSE(boxes[0].titleScreenStillShown);  // the windows were brought up to date first
+
+    // Sound is off: Sound Options comes first; Enter in its box takes the
+    // directory, and Close leads on to the name prompt.
+    QWidget* options = fe.windowWidget("MusOp");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->windowTitle(), "Sound Options");
+    auto* soundOff = control<QRadioButton>(fe, "MusOp", "Option2");
+    ASSERT_NE(soundOff, nullptr);
+    EXPECT_TRUE(soundOff->isChecked());
+    QLineEdit* dir = control<QLineEdit>(fe, "MusOp", "Text1");
+    ASSERT_NE(dir, nullptr);
+    QTest::keyClicks(dir, "/usr/share/quorvale/");
+    QTest::keyClick(dir, Qt::Key_Return);
+    EXPECT_EQ(control<QLabel>(fe, "MusOp", "Label4")->text(), "/usr/share/quorvale/");
+    EXPECT_EQ(dir->text(), "");
+    screenshot(fe, "MusOp");
+    control<QPushButton>(fe, "MusOp", "Command2")->click();
+    EXPECT_EQ(fe.windowWidget("MusOp"), nullptr);
 
     QLineEdit* name = control<QLineEdit>(fe, "Form32", "Text1");
     ASSERT_NE(name, nullptr);

@@ -1,19 +1,14 @@
 #include "HeadlessHost.h"
 
-#include <filesystem>
+#include "sound/SoundFile.h"
 
 void HeadlessHost::messageBox(const std::string& title, const std::string& text, ui::BoxIcon icon) {
     boxes.push_back({title, text, icon});
 }
 
+// Silent, but a file that the real player would refuse is refused here too.
 ui::SoundResult HeadlessHost::playSound(const std::string& path, bool wait) {
-    std::error_code ec;
-    ui::SoundResult result = ui::SoundResult::Played;
-    if (!std::filesystem::exists(path, ec)) {
-        result = ui::SoundResult::NotFound;
-    } else if (!std::filesystem::is_regular_file(path, ec)) {
-        result = ui::SoundResult::OtherFailure;
-    }
+    ui::SoundResult result = sound::checkSoundFile(path);
     plays.push_back({path, wait, result});
     return result;
 }
