@@ -1,0 +1,97 @@
+// Every picture the game shows exists, parses and has exactly its size.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextStream>
+#include <map>
+
+#include "frame/Windows.h"
+#include "ui/App.h"
+
+namespace {
+
+class NoHost : public ui::Host {
+public:
+    void messageBox(const std::string&, const std::string&, ui::BoxIcon) override {}
+    ui::SoundResult playSound(const std::string&, bool) override { return ui::SoundResult::NotFound; }
+    void stopSound() override {}
+    std::int64_t now() override { return 0; }
+    double random() override { return 0; }
+    void seedRandom() override {}
+    void endProgram() override {}
+};
+
+const QString kDir = QUORVALE_PICTURES_DIR;
+
+// Checks one picture file against the size the game expects of it.
+void checkPicture(const QString& name, int width, int height, const std::string& who) {
+    QString path = kDir + "/" + name + ".svg";
+    ASSERT_TRUE(QFile::exists(path)) << who << ": missing " << path.toStdString();
+    QSvgRenderer svg(path);
+    ASSERT_TRUE(svg.isValid()) << who << ": " << path.toStdString() << " does not parse";
+    EXPECT_EQ(svg.defaultSize(), QSize(width, height)) << who << ": " << name.toStdString();
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, width, height)) << who << ": " << name.toStdString() << " viewBox";
+}
+
+TEST(Pictures, EveryWindowsPicturesExistAtTheirSize) {
+    int argc = 1;
+    char arg0[] = "pictures";
+    char* argv[] = {arg0, nullptr};
+    QGuiApplication qapp(argc, argv);
+
+    NoHost host;
+    ui::App app(host);
+    registerGameWindows(app);
+    int pictures = 0;
+    for (const std::string& name : app.registeredNames()) {
+        std::unique_ptr<ui::Window> w = app.design(name);
+        if (w->hasIcon) checkPicture("icon", 32, 32, name);
+        if (w->picture.isSet()) {
+            checkPicture(QString::fromStdString(w->picture.name), w->picture.width, w->picture.height, name);
+            ++pictures;
+        }
+        for (ui::Control* c : w->controls()) {
+            if (!c->picture.isSet()) continue;
+            checkPicture(QString::fromStdString(c->picture.name), c->picture.width, c->picture.height,
+                         name + "." + c->name());
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+// The lists beside the pictures name each drawn picture with its size, also
+// those of windows the game does not have yet; no drawn picture is unlisted.
+TEST(Pictures, TheListsMatchTheFiles) {
+    int argc = 1;
+    char arg0[] = "pictures";
+    char* argv[] = {arg0, nullptr};
+    QGuiApplication qapp(argc, argv);
+
+    std::map<QString, QSize> listed;
+    const auto lists = QDir(kDir).entryInfoList({"*.txt"}, QDir::Files);
+    ASSERT_FALSE(lists.isEmpty());
+    for (const QFileInfo& list : lists) {
+        QFile file(list.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            QString line = in.readLine().trimmed();
+            if (line.isEmpty()) continue;
+            QStringList parts = line.split(QRegularExpression("\\s+"));
+            ASSERT_EQ(parts.size(), 3) << list.fileName().toStdString() << ": " << line.toStdString();
+            EXPECT_FALSE(listed.count(parts[0])) << "listed twice: " << parts[0].toStdString();
+            listed[parts[0]] = QSize(parts[1].toInt(), parts[2].toInt());
+        }
+    }
+    for (const auto& [name, size] : listed) checkPicture(name, size.width(), size.height(), "list");
+    for (const QFileInfo& svg : QDir(kDir).entryInfoList({"*.svg"}, QDir::Files)) {
+        EXPECT_TRUE(listed.count(svg.completeBaseName())) << "not listed: " << svg.fileName().toStdString();
+    }
+}
+
+}  // namespace
