@@ -79,15 +79,6 @@ const char* const kPlotRest[] = {
     "    Well, that's the plot.",
 };
 
-// The lines of the credits box that name the makers.
-const char* const kDesignCredit =
-    "Design, programming, music, background graphics: the Quorvale team (write to us through the issue tracker "
-    "of the game's repository)";
-const char* const kPeopleCredit =
-    "People drawn by: the Quorvale team (write to us through the issue tracker of the game's repository)";
-const char* const kWebSite = "Visit the Torvelin web site: the Quorvale source repository";
-const char* const kNotice = "Quorvale: Sablemere is made by the Quorvale team.";
-
 }  // namespace
 
 Form29::Form29() : ui::Window(kName, "Conclusion", {990, 1125, 7875, 5565}) {
@@ -103,12 +94,12 @@ Form29::Form29() : ui::Window(kName, "Conclusion", {990, 1125, 7875, 5565}) {
     Command4.onClick = [] {
         const std::string& nl = GameState.NewLine;
         std::string text = "          CREDITS          " + nl + nl + nl;
-        text += kDesignCredit + nl + nl;
-        text += kPeopleCredit + nl + nl + nl;
+        text += std::string("Design, programming, music, background graphics: ") + kMakers + kMakersContact + nl + nl;
+        text += std::string("People drawn by: ") + kMakers + kMakersContact + nl + nl + nl;
         text += "Feel free to contact us!" + nl;
-        text += kWebSite + nl;
+        text += std::string("Visit the Torvelin web site: ") + kWebAddress + nl;
         text += "Thanks for playing!" + nl + nl;
-        text += kNotice;
+        text += std::string("Quorvale: Sablemere is made by ") + kMakers + ".";
         ShowStory("Credits", text);
     };
     Command2.onClick = [] {

@@ -63,11 +63,6 @@ const char* const kSoundD =
     "This is very easy to change. You can do so by right-clicking anywhere on the desktop and going to "
     "Settings.";
 
-// Who made the game, for the About box.
-const char* const kMakers = "the Quorvale team";
-const char* const kContact = " (write to us through the issue tracker of the game's repository)";
-const char* const kWebAddress = "the Quorvale source repository";
-
 }  // namespace
 
 void ShowHowToPlay(AskedFrom where) {
@@ -83,8 +78,8 @@ void ShowHowToPlay(AskedFrom where) {
 void ShowAbout(AskedFrom where) {
     const std::string& nl = GameState.NewLine;
     std::string text = std::string("          Quorvale: Sablemere          ") + nl + nl + nl;
-    text += std::string("Design, programming, music, background graphics: ") + kMakers + kContact + nl + nl;
-    text += std::string("People drawn by: ") + kMakers + kContact + nl + nl;
+    text += std::string("Design, programming, music, background graphics: ") + kMakers + kMakersContact + nl + nl;
+    text += std::string("People drawn by: ") + kMakers + kMakersContact + nl + nl;
     text += "Thank you for playing Quorvale.  Feel free to e-mail us any time!";
     text += where == AskedFrom::ControlWindow ? "  Also, visit the Torvelin web site at: "
                                               : "  Also, visit the Torvelin web site for other games: ";

@@ -23,6 +23,11 @@ enum class ResetBy { NewGame, FileNew, ConclusionMainScreen, LoseMainScreen };
 // Unloads the game's windows and zeroes the plot fields of the game state.
 void ResetGame(ResetBy who);
 
+// Who made the game, for the About and Credits boxes.
+inline constexpr const char* kMakers = "the Quorvale team";
+inline constexpr const char* kMakersContact = " (write to us through the issue tracker of the game's repository)";
+inline constexpr const char* kWebAddress = "the Quorvale source repository";
+
 // The help and about boxes; the Control window's versions differ a little
 // from the title screen's.
 enum class AskedFrom { TitleScreen, ControlWindow };
