@@ -483,8 +483,16 @@ void FrontEnd::sync() {
 
 void FrontEnd::act(const std::function<std::string()>& action) {
     if (app_.busy() || app_.ended()) return;
-    action();
-    app_.runDueTimers();
+    try {
+        action();
+        app_.runDueTimers();
+    } catch (const std::exception& e) {
+        // A way into a part of the story this build does not have: tell the
+        // player instead of closing the game under them.
+        sync();
+        QMessageBox::critical(nullptr, "Quorvale",
+                              QString("This part of the game is missing (%1).").arg(QString::fromUtf8(e.what())));
+    }
     sync();
     scheduleTick();
 }
