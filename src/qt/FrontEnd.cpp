@@ -490,8 +490,8 @@ void FrontEnd::act(const std::function<std::string()>& action) {
         // A way into a part of the story this build does not have: tell the
         // player instead of closing the game under them.
         sync();
-        QMessageBox::critical(nullptr, "Quorvale",
-                              QString("This part of the game is missing (%1).").arg(QString::fromUtf8(e.what())));
+        host_.messageBox("Quorvale", std::string("This part of the game is missing (") + e.what() + ").",
+                         ui::BoxIcon::Critical);
     }
     sync();
     scheduleTick();

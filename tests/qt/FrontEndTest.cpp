@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "frame/GameState.h"
 #include "frame/Windows.h"
 #include "qt/FrontEnd.h"
 
@@ -126,6 +127,15 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     EXPECT_EQ(label->text(), "Tom & Jerry");
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     screenshot(fe, "Con");
+
+    // Out to the taxi, which this build does not have: a box, and the game goes on.
+    GameState.MissionStage = 1;
+    control<QPushButton>(fe, "Con", "ComSouth")->click();
+    ASSERT_GE(boxes.size(), 6u);
+    EXPECT_EQ(boxes[boxes.size() - 2].title, "What's Happening");
+    EXPECT_EQ(boxes.back().title, "Quorvale");
+    EXPECT_FALSE(app.ended());
+    EXPECT_NE(fe.windowWidget("Con"), nullptr);
 }
 
 }  // namespace
