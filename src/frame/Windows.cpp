@@ -39,8 +39,6 @@ void registerGameWindows(ui::App& app) {
     add<Lose>(app);
     add<Form29>(app);
     add<Form30>(app);
-    // The saved-game file writes texts in Windows-1252: no text box takes a character beyond it.
-    app.acceptsTypedText = [](const std::string& text) { return toWindows1252(text).has_value(); };
     add<Inven>(app);
     add<Conv>(app);
     add<Form1>(app);
@@ -54,6 +52,9 @@ void registerGameWindows(ui::App& app) {
     add<Form9>(app);
     add<Form10>(app);
     add<Form11>(app);
+
+    // The saved-game file writes texts in Windows-1252: no text box takes a character beyond it.
+    app.acceptsTypedText = [](const std::string& text) { return toWindows1252(text).has_value(); };
 }
 
 void startGame(ui::App& app) {
