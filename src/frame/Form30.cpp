@@ -4,6 +4,7 @@
 #include "frame/Form31.h"
 #include "frame/GameState.h"
 #include "frame/SaveFile.h"
+#include "frame/Steps.h"
 
 Form30::Form30() : ui::Window(kName, "", {1575, 2940, 6510, 1380}) {
     controlBox = true;
@@ -62,7 +63,7 @@ void Form30::LoadGame() {
     if (!app.isRegistered(scene)) return failed(savefail::kBadValue);
 
     GameState = read.record;
-    for (int n = 1; n <= 29; ++n) app.unload("Form" + std::to_string(n));
+    UnloadForms(1, 29);
     for (const char* name : {"Form30", "Lose", "Inven", "Conv", "Con", "Form31", "Form32"}) app.unload(name);
     app.show(scene);
     app.show(Con::kName);

@@ -13,7 +13,7 @@ Lose::Lose() : ui::Window(kName, "You Lost!", {2730, 2670, 3975, 1350}) {
         app.unload(Form31::kName);
         app.unload("Inven");
         app.unload("Conv");
-        for (int n = 1; n <= 29; ++n) app.unload("Form" + std::to_string(n));
+        UnloadForms(1, 29);
         Timer1.setEnabled(false);
     };
     Command1.onClick = [] {

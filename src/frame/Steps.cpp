@@ -13,12 +13,15 @@ void ExitGame() {
     ui::app().endProgram();
 }
 
+void UnloadForms(int first, int last) {
+    for (int n = first; n <= last; ++n) ui::app().unload("Form" + std::to_string(n));
+}
+
 void ResetGame(ResetBy who) {
     ui::App& app = ui::app();
     app.unload("Inven");
     app.unload("Conv");
-    const int last = who == ResetBy::LoseMainScreen ? 28 : 30;
-    for (int n = 1; n <= last; ++n) app.unload("Form" + std::to_string(n));
+    UnloadForms(1, who == ResetBy::LoseMainScreen ? 28 : 30);
     // "You Lost!" must not stay open into the next game.
     app.unload("Lose");
 

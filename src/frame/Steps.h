@@ -17,6 +17,9 @@ void StopSound();
 // Every Exit: stop the sound and end the program at once, saving nothing.
 [[noreturn]] void ExitGame();
 
+// Unloads Form<first> to Form<last> in number order (those loaded).
+void UnloadForms(int first, int last);
+
 // Who asks for a reset: each unloads its own list of windows.
 enum class ResetBy { NewGame, FileNew, ConclusionMainScreen, LoseMainScreen };
 

@@ -72,7 +72,6 @@ QtHost::QtHost() {
 }
 
 void QtHost::messageBox(const std::string& title, const std::string& text, ui::BoxIcon icon) {
-    if (beforeBox) beforeBox();
     if (boxHook) {
         boxHook(title, text, icon);
         return;
@@ -114,11 +113,26 @@ void QtHost::endProgram() {
 
 // --- Control widgets -------------------------------------------------------------
 
-// A picture, a picture box or the client area of a window: paints its picture
-// at its own size (cut off by the widget) and reports clicks.
-class PictureWidget : public QWidget {
+// A widget that reports the player's left click (on release, inside it).
+template <class Base>
+class Clickable : public Base {
 public:
-    PictureWidget(QWidget* parent, std::function<void()> clicked) : QWidget(parent), clicked_(std::move(clicked)) {}
+    Clickable(QWidget* parent, std::function<void()> clicked) : Base(parent), clicked_(std::move(clicked)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()) && clicked_) clicked_();
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+// A picture, a picture box or the client area of a window: paints its picture
+// at its own size (cut off by the widget).
+class PictureWidget : public Clickable<QWidget> {
+public:
+    using Clickable::Clickable;
     QPixmap pixmap;
     QColor background;
 
@@ -128,26 +142,9 @@ protected:
         if (background.isValid()) p.fillRect(rect(), background);
         if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
     }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked_) clicked_();
-    }
-
-private:
-    std::function<void()> clicked_;
 };
 
-class ClickLabel : public QLabel {
-public:
-    ClickLabel(QWidget* parent, std::function<void()> clicked) : QLabel(parent), clicked_(std::move(clicked)) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked_) clicked_();
-    }
-
-private:
-    std::function<void()> clicked_;
-};
+using ClickLabel = Clickable<QLabel>;
 
 // One window of the game on the screen.
 class WindowView : public QWidget {
@@ -403,12 +400,10 @@ FrontEnd::FrontEnd(ui::App& app, QtHost& host) : app_(app), host_(host) {
     tick_.setSingleShot(true);
     QObject::connect(&tick_, &QTimer::timeout, this, [this] { act([] { return std::string(); }); });
     app_.onChanged = [this] { sync(); };
-    host_.beforeBox = [this] { sync(); };
 }
 
 FrontEnd::~FrontEnd() {
     app_.onChanged = nullptr;
-    host_.beforeBox = nullptr;
     for (auto& [name, v] : views_) delete v.data();
 }
 

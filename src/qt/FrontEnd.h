@@ -31,8 +31,6 @@ public:
     void seedRandom() override;
     void endProgram() override;
 
-    // Called before each box is shown (the front end brings its windows up to date).
-    std::function<void()> beforeBox;
     // Replaces the real box, for tests that must not block.
     std::function<void(const std::string&, const std::string&, ui::BoxIcon)> boxHook;
     bool ended() const { return ended_; }

@@ -121,7 +121,12 @@ void App::timerStarted(Timer* t) {
 void App::box(const std::string& title, const std::string& text, BoxIcon icon) {
     if (onChanged) onChanged();
     host_.messageBox(title.empty() ? "Quorvale" : title, text, icon);
-    // A countdown started earlier in this action counts from the box's closing.
+    restartCountdownsOfThisAction();
+}
+
+// A countdown started earlier in this action counts from the closing of a box
+// or the end of a waited sound, not from its start.
+void App::restartCountdownsOfThisAction() {
     for (auto& [w, t] : startedInAction_) {
         if (w->loaded_ && t->armed()) t->restartCountdown();
     }
@@ -129,11 +134,7 @@ void App::box(const std::string& title, const std::string& text, BoxIcon icon) {
 
 SoundResult App::playSound(const std::string& path, bool wait) {
     SoundResult r = host_.playSound(path, wait);
-    if (wait) {
-        for (auto& [w, t] : startedInAction_) {
-            if (w->loaded_ && t->armed()) t->restartCountdown();
-        }
-    }
+    if (wait) restartCountdownsOfThisAction();
     return r;
 }
 

@@ -101,6 +101,7 @@ private:
     friend class Timer;
     friend class Dispatch;
     void timerStarted(Timer* t);
+    void restartCountdownsOfThisAction();
     std::uint64_t nextTimerSequence() { return ++timerSequence_; }
     void enter();
     void leave();

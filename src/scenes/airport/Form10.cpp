@@ -21,10 +21,7 @@ Form10::Form10() : ui::Window(kName, "", {165, 570, 9345, 6375}) {
 
 void Form10::Load() {
     EnterGateEntrance();
-    // The woman stands here on the first two visits; the count is tested before it grows.
-    if (GameState.Gate3Visits == 2) Image1.Visible = false;
-    if (GameState.Gate3Visits == 1) GameState.Gate3Visits = 2;
-    if (GameState.Gate3Visits == 0) GameState.Gate3Visits = 1;
+    CountHallwayVisit(GameState.Gate3Visits, Image1);
     // On the way back from gate 4 with the briefcase: the page that leads to the red phone.
     if (GameState.MissionStage == 1) {
         const std::string& name = GameState.PlayerName;

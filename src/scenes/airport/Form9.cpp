@@ -21,11 +21,9 @@ Form9::Form9() : ui::Window(kName, "", {195, 525, 9315, 6300}) {
 
 void Form9::Load() {
     EnterGateEntrance();
-    // The man stands here on the first two visits; the count is tested before it grows.
-    if (GameState.Gate2Visits == 2) Image1.Visible = false;
-    if (GameState.Gate2Visits == 1) GameState.Gate2Visits = 2;
-    if (GameState.Gate2Visits == 0) {
-        GameState.Gate2Visits = 1;
+    const bool firstVisit = GameState.Gate2Visits == 0;
+    CountHallwayVisit(GameState.Gate2Visits, Image1);
+    if (firstVisit) {
         PageText =
             "Suddenly a voice over the intercom says, 'Veut Monsieur Dravik Corvantis va á la bereau d'affaires, "
             "s'il vous plait [Would Mr. Dravik Corvantis go to the desk of business, please].' You notice the man "

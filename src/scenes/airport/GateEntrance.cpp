@@ -4,6 +4,11 @@
 
 void EnterGateEntrance() { SceneEnter(Facing::West, {.south = true, .west = true, .east = true}, std::nullopt); }
 
+void CountHallwayVisit(std::int16_t& visits, ui::Control& passerBy) {
+    if (visits == 2) passerBy.Visible = false;
+    if (visits < 2 && visits >= 0) ++visits;
+}
+
 void ClickGateHallway(const std::string& lookText) {
     VerbTest({.look = Say(lookText),
               .hand = Say("What do you want to touch?"),
