@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "frame/Windows.h"
+#include "scenes/Scenes.h"
 #include "qt/FrontEnd.h"
 
 int main(int argc, char** argv) {

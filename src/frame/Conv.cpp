@@ -10,8 +10,6 @@
 #include "frame/SceneSteps.h"
 #include "frame/Sound.h"
 #include "frame/Steps.h"
-#include "scenes/airport/Form3.h"
-#include "scenes/airport/Form4.h"
 
 Conv& OpenConversation(const std::string& page1, std::optional<std::string> page2) {
     GameState.ConvText1 = page1;
@@ -104,17 +102,38 @@ void Conv::close() {
     if (room == 3) {
         c.ComWest.Enabled = true;
         c.ComEast.Enabled = true;
-        ui::app().get<Form3>().Image2.Visible = true;  // the substitute contact
+        ControlOf("Form3", "Image2").Visible = true;  // the substitute contact
     }
     if (room == 13) c.ComSouth.Enabled = true;
     // The substitute contact has the briefcase: he walks off.
-    if (room == 3 && GameState.MissionStage == 4) ui::app().get<Form3>().Timer1.setEnabled(true);
+    if (room == 3 && GameState.MissionStage == 4) TimerOf("Form3", "Timer1").setEnabled(true);
+    // The gunman has finished talking: the fight begins (see Form18).
+    if (room == 18) {
+        ControlOf("Form18", "Command2").Enabled = true;
+        TimerOf("Form18", "Timer2").setEnabled(true);
+        GameState.FightStage = 2;
+    }
+    // After the phone call: back in the office, whose Load makes it the room again.
+    if (room == 15) ui::app().show("Form13");
     if (room == 4) {
-        ui::app().show(Form4::kName);
+        ui::app().show("Form4");
         c.ComWest.Enabled = true;
         c.ComSouth.Enabled = true;
     }
     if (room == 21) c.ComWest.Enabled = true;
+    // The watcher in the bathroom is dead, and the jacket is bloody.
+    if (room == 25) {
+        c.ComNorth.Enabled = true;
+        ControlOf("Form25", "Image7").Visible = true;
+        for (const char* hidden : {"Image4", "Image2", "Command2"}) ControlOf("Form25", hidden).Visible = false;
+        SetInvenItem(GameState.JacketBloody, 1, &Inven::Label11, true);
+    }
+    // The talk overheard behind the couch: the house's second entry.
+    if (room == 28) {
+        ui::app().unload("Form28");
+        GameState.Overheard = 1;
+        ui::app().show("Form27");
+    }
 
     GameState.ConvText1.clear();
     GameState.ConvText2.clear();

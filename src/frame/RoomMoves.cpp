@@ -13,11 +13,6 @@ namespace {
 
 using Moves = std::map<int, Action>;
 
-// A control of another scene window, by name.
-ui::Control& control(const std::string& window, const std::string& name) {
-    return *ui::app().touch(window).find(name);
-}
-
 Action Go(std::string from, std::string to) {
     return [from = std::move(from), to = std::move(to)] { ChangeScene(from, to); };
 }
@@ -48,22 +43,22 @@ void CaughtAtTheGate() {
 // The apartment building's two views share one window.
 void BuildingDoorView() {
     Narrate("You walk up to the door.");
-    control("Form16", "Image1").Visible = false;
-    control("Form16", "Image2").Visible = false;
+    ControlOf("Form16", "Image1").Visible = false;
+    ControlOf("Form16", "Image2").Visible = false;
     con().ComNorth.Enabled = false;
-    control("Form16", "Image3").Visible = true;
-    control("Form16", "Image4").Visible = true;
-    control("Form16", "Image10").Visible = true;
+    ControlOf("Form16", "Image3").Visible = true;
+    ControlOf("Form16", "Image4").Visible = true;
+    ControlOf("Form16", "Image10").Visible = true;
 }
 
 void BuildingStreetView() {
     Narrate("");
-    control("Form16", "Image10").Visible = false;
-    control("Form16", "Image3").Visible = false;
-    control("Form16", "Image4").Visible = false;
+    ControlOf("Form16", "Image10").Visible = false;
+    ControlOf("Form16", "Image3").Visible = false;
+    ControlOf("Form16", "Image4").Visible = false;
     con().ComNorth.Enabled = true;
-    control("Form16", "Image1").Visible = true;
-    control("Form16", "Image2").Visible = true;
+    ControlOf("Form16", "Image1").Visible = true;
+    ControlOf("Form16", "Image2").Visible = true;
 }
 
 const Moves& northMoves() {
@@ -130,7 +125,7 @@ const Moves& southMoves() {
              if (GameState.LondonPurchase == 1) return CaughtAtTheGate();
              IntoGateRoom("Form11", -3)();
              // After the cash purchase the attendant waits at the gate.
-             if (GameState.LondonPurchase == 2) control("Form8", "Image4").Visible = true;
+             if (GameState.LondonPurchase == 2) ControlOf("Form8", "Image4").Visible = true;
          }},
         {13,
          [] {
@@ -139,7 +134,7 @@ const Moves& southMoves() {
          }},
         {16,
          [] {
-             if (!control("Form16", "Image1").Visible) return BuildingStreetView();
+             if (!ControlOf("Form16", "Image1").Visible) return BuildingStreetView();
              ui::app().unload("Form16");
              ShowStory("What's Happening", "You hail a taxi.");
              ui::app().show("Form14");
@@ -204,7 +199,7 @@ const Moves& westMoves() {
         {11, Tell("You decide not to go further down the hallway.")},
         {21,
          [] {
-             if (control("Form21", "Image5").Visible) return Narrate("The trolley is blocking the aisle.");
+             if (ControlOf("Form21", "Image5").Visible) return Narrate("The trolley is blocking the aisle.");
              ChangeScene("Form21", "Form22");
          }},
         {22, Go("Form22", "Form24")},

@@ -1,5 +1,7 @@
 #include "frame/SceneSteps.h"
 
+#include <stdexcept>
+
 #include "frame/Con.h"
 
 std::string Lines(std::initializer_list<std::string> pieces) {
@@ -74,6 +76,18 @@ Action Say(std::string text) {
 
 Action Tell(std::string text) {
     return [text = std::move(text)] { Narrate(text); };
+}
+
+ui::Control& ControlOf(const std::string& window, const std::string& control) {
+    ui::Control* c = ui::app().touch(window).find(control);
+    if (!c) throw std::logic_error(window + " has no control " + control);
+    return *c;
+}
+
+ui::Timer& TimerOf(const std::string& window, const std::string& timer) {
+    ui::Control& c = ControlOf(window, timer);
+    if (c.kind() != ui::Kind::Timer) throw std::logic_error(window + "." + timer + " is not a timer");
+    return static_cast<ui::Timer&>(c);
 }
 
 void ShowControlWindow() { ui::app().show(Con::kName); }

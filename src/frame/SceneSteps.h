@@ -67,6 +67,12 @@ Action Say(std::string text);
 // An answer that only writes its text.
 Action Tell(std::string text);
 
+// A control or a timer of another window, by the names the windows give them;
+// touching it loads that window hidden first when it is not loaded. The frame
+// reaches into scene windows this way, so it never depends on their classes.
+ui::Control& ControlOf(const std::string& window, const std::string& control);
+ui::Timer& TimerOf(const std::string& window, const std::string& timer);
+
 // Brings the Control window to the front (the scenes' "Show Control Window").
 void ShowControlWindow();
 

@@ -13,6 +13,7 @@
 
 #include "frame/GameState.h"
 #include "frame/Windows.h"
+#include "scenes/Scenes.h"
 #include "qt/FrontEnd.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "frame/Windows.h"
+#include "scenes/Scenes.h"
 #include "ui/App.h"
 
 namespace {

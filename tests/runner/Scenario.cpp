@@ -12,6 +12,7 @@
 #include "HeadlessHost.h"
 #include "frame/GameState.h"
 #include "frame/Windows.h"
+#include "scenes/Scenes.h"
 #include "ui/App.h"
 
 namespace {

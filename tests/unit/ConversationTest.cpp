@@ -8,6 +8,7 @@
 #include "frame/GameState.h"
 #include "frame/Inven.h"
 #include "frame/Windows.h"
+#include "scenes/Scenes.h"
 
 namespace {
 

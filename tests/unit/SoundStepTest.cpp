@@ -8,6 +8,7 @@
 #include "frame/GameState.h"
 #include "frame/Sound.h"
 #include "frame/Windows.h"
+#include "scenes/Scenes.h"
 #include "ui/App.h"
 
 namespace {
