@@ -99,10 +99,18 @@ ui::SoundResult QtHost::playSound(const std::string& path, bool wait) {
 
 void QtHost::stopSound() { player_.stop(); }
 
-double QtHost::random() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
+// The top 53 bits of a draw make a double in [0, 1) exactly: it can never be 1,
+// which a distribution rounding to the nearest double may give.
+double QtHost::random() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
 
+// Seeded from a clock of nanoseconds and a count of seedings, so that two
+// seedings within one tick of the clock still give different draws.
 void QtHost::seedRandom() {
-    rng_.seed(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    ++seedings_;
+    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) >> 32),
+                      seedings_};
+    rng_.seed(seq);
 }
 
 void QtHost::endProgram() {

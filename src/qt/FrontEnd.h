@@ -37,7 +37,8 @@ public:
 
 private:
     QElapsedTimer clock_;
-    std::mt19937 rng_;
+    std::mt19937_64 rng_;
+    std::uint32_t seedings_ = 0;
     bool ended_ = false;
     sound::Player player_;
 };
