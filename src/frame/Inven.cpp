@@ -139,6 +139,5 @@ void Inven::lookAtPaper(std::int16_t which) {
     ui::App& app = ui::app();
     app.unload("Form19");
     GameState.DocShown = which;
-    // A build of the game without the city scenes has no viewer to show.
-    if (app.isRegistered("Form19")) app.show("Form19");
+    app.show("Form19");
 }

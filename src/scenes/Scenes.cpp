@@ -12,6 +12,8 @@
 #include "scenes/airport/Form7.h"
 #include "scenes/airport/Form8.h"
 #include "scenes/airport/Form9.h"
+#include "scenes/city/Form19.h"
+#include "scenes/city/Form20.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -30,6 +32,8 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form11>(app);
 
     // Istanbul.
+    addWindow<Form19>(app);
+    addWindow<Form20>(app);
 
     // The flight and London.
 }
