@@ -12,6 +12,9 @@
 #include "scenes/airport/Form7.h"
 #include "scenes/airport/Form8.h"
 #include "scenes/airport/Form9.h"
+#include "scenes/flight/Form21.h"
+#include "scenes/flight/Form22.h"
+#include "scenes/flight/Form23.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -32,4 +35,7 @@ void registerGameWindows(ui::App& app) {
     // Istanbul.
 
     // The flight and London.
+    addWindow<Form21>(app);
+    addWindow<Form22>(app);
+    addWindow<Form23>(app);
 }
