@@ -14,6 +14,9 @@
 #include "scenes/airport/Form9.h"
 #include "scenes/city/Form19.h"
 #include "scenes/city/Form20.h"
+#include "scenes/flight/Form21.h"
+#include "scenes/flight/Form22.h"
+#include "scenes/flight/Form23.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -36,4 +39,7 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form20>(app);
 
     // The flight and London.
+    addWindow<Form21>(app);
+    addWindow<Form22>(app);
+    addWindow<Form23>(app);
 }
