@@ -302,8 +302,11 @@ ParsedRecord parseRecord(std::string_view bytes, const GameStateRecord& base) {
         }
         if (failure) return {failure, base};
     }
-    // Only a room that opens a scene can be played on; the game keeps its own NewLine.
-    if (sceneWindowOfRoom(r.CurRoom).empty() || r.NewLine != "\n") return {savefail::kBadValue, base};
+    // Only a room that opens a scene can be played on; sound is either off or on
+    // (New Game knows no third way on); the game keeps its own NewLine.
+    if (sceneWindowOfRoom(r.CurRoom).empty() || (r.SoundOn != 0 && r.SoundOn != 1) || r.NewLine != "\n") {
+        return {savefail::kBadValue, base};
+    }
     r.NewLine = base.NewLine;
     return result;
 }

@@ -25,7 +25,8 @@ constexpr int kEndOfFile = 62;      // the file ends before its 45th field
 constexpr int kPermission = 70;     // the system refused access
 constexpr int kNotAFile = 75;       // the path names a directory, a device or the like
 constexpr int kPathNotFound = 76;   // a directory of the path does not exist
-constexpr int kBadValue = 380;      // a room that opens no scene, or a NewLine that is not one line feed
+constexpr int kBadValue = 380;      // a room that opens no scene, a SoundOn other than 0 or 1,
+                                    // or a NewLine that is not one line feed
 constexpr int kSavingOff = 383;     // saving is switched off where the game is now
 }  // namespace savefail
 
