@@ -63,5 +63,8 @@ int readSaveFile(const std::string& path, std::string& bytes);
 
 // Writes bytes to a temporary file beside the target and renames it over the
 // target once every write, the flush and the close have succeeded. On failure
-// the file that was at path is left as it was.
+// the file that was at path is left as it was. A symbolic link at path is
+// followed (its file need not exist yet) and is never replaced itself; an
+// existing file the player may not write is refused (kPermission), and one
+// that is replaced keeps its mode.
 int writeSaveFile(const std::string& path, const std::string& bytes);
