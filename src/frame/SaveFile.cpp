@@ -226,6 +226,21 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Follows target through symbolic links to the name of the file they lead to,
+// which need not exist. A relative link is taken from the link's own directory.
+int followLinks(fs::path& target) {
+    constexpr int kMaxLinks = 40;  // as many as the system follows in one path
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return savefail::kNone;
+        std::error_code ec;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) return failureOfErrno(ec.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return failureOfErrno(ELOOP);
+}
+
 }  // namespace
 
 std::string sceneWindowOfRoom(int room) {
@@ -302,8 +317,11 @@ ParsedRecord parseRecord(std::string_view bytes, const GameStateRecord& base) {
         }
         if (failure) return {failure, base};
     }
-    // Only a room that opens a scene can be played on; the game keeps its own NewLine.
-    if (sceneWindowOfRoom(r.CurRoom).empty() || r.NewLine != "\n") return {savefail::kBadValue, base};
+    // Only a room that opens a scene can be played on; sound is either off or on
+    // (New Game knows no third way on); the game keeps its own NewLine.
+    if (sceneWindowOfRoom(r.CurRoom).empty() || (r.SoundOn != 0 && r.SoundOn != 1) || r.NewLine != "\n") {
+        return {savefail::kBadValue, base};
+    }
     r.NewLine = base.NewLine;
     return result;
 }
@@ -345,17 +363,17 @@ int readSaveFile(const std::string& path, std::string& bytes) {
 int writeSaveFile(const std::string& path, const std::string& bytes) {
     if (path.empty() || path.find('\0') != std::string::npos) return savefail::kBadFileName;
 
-    // A link is followed, so the file it names is the one replaced.
-    std::error_code ec;
+    // A link is followed, so the file it names is the one written, whether that
+    // file exists yet or not; the link itself stays a link.
     fs::path target = fs::path(path);
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
-    }
+    if (int failure = followLinks(target)) return failure;
     struct stat old {};
     bool replacing = false;
     if (::stat(target.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode)) return savefail::kNotAFile;
+        // The rename below needs only the directory's permission: a file that the
+        // player may not write (one its owner made read-only) is not replaced.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return failureOfErrno(errno);
         replacing = true;
     } else if (errno != ENOENT) {
         return failureOfErrno(errno);
@@ -363,9 +381,11 @@ int writeSaveFile(const std::string& path, const std::string& bytes) {
     if (target.filename().empty()) return savefail::kNotAFile;  // "dir/" names a directory
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
+    std::error_code ec;
     if (!fs::is_directory(dir, ec)) return savefail::kPathNotFound;
 
-    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A short name of its own, so that any name the directory takes can be saved.
+    std::string temp = (dir / ".qvXXXXXX").string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return failureOfErrno(errno);
     auto fail = [&](int failure) {

@@ -25,7 +25,8 @@ constexpr int kEndOfFile = 62;      // the file ends before its 45th field
 constexpr int kPermission = 70;     // the system refused access
 constexpr int kNotAFile = 75;       // the path names a directory, a device or the like
 constexpr int kPathNotFound = 76;   // a directory of the path does not exist
-constexpr int kBadValue = 380;      // a room that opens no scene, or a NewLine that is not one line feed
+constexpr int kBadValue = 380;      // a room that opens no scene, a SoundOn other than 0 or 1,
+                                    // or a NewLine that is not one line feed
 constexpr int kSavingOff = 383;     // saving is switched off where the game is now
 }  // namespace savefail
 
@@ -62,5 +63,8 @@ int readSaveFile(const std::string& path, std::string& bytes);
 
 // Writes bytes to a temporary file beside the target and renames it over the
 // target once every write, the flush and the close have succeeded. On failure
-// the file that was at path is left as it was.
+// the file that was at path is left as it was. A symbolic link at path is
+// followed (its file need not exist yet) and is never replaced itself; an
+// existing file the player may not write is refused (kPermission), and one
+// that is replaced keeps its mode.
 int writeSaveFile(const std::string& path, const std::string& bytes);

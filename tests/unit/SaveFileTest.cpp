@@ -1,7 +1,14 @@
-// The saved-game record: writing, reading and the file's character set.
+// The saved-game record: writing, reading and the file's character set; the
+// saved-game file: links, permissions and long names.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -223,6 +230,248 @@ TEST(SaveFile, FileAtTheSizeCapIsRead) {
     EXPECT_EQ(bytes, atCap);
     EXPECT_EQ(readSaveFile((dir / "over-cap.wqz").string(), bytes), savefail::kTooLarge);
     std::filesystem::remove_all(dir);
+}
+
+// New Game knows sound off (0) and sound on (1) and nothing else: a file with
+// any other SoundOn would leave it with no window to show.
+TEST(SaveFile, SoundIsEitherOffOrOn) {
+    struct Row {
+        int soundOn;
+        int failure;
+    };
+    for (const Row& r : std::vector<Row>{{0, savefail::kNone},
+                                         {1, savefail::kNone},
+                                         {2, savefail::kBadValue},
+                                         {-1, savefail::kBadValue},
+                                         {32767, savefail::kBadValue}}) {
+        SCOPED_TRACE(r.soundOn);
+        GameStateRecord saved = lateGame();
+        saved.SoundOn = static_cast<std::int16_t>(r.soundOn);
+        RecordBytes written = writeRecord(saved);
+        ASSERT_EQ(written.failure, 0);
+        ParsedRecord read = parseRecord(written.bytes, parseBase());
+        EXPECT_EQ(read.failure, r.failure);
+        GameStateRecord expected = saved;
+        expected.FileMode = 2;
+        EXPECT_EQ(firstDifference(read.record, r.failure ? parseBase() : expected), "");
+    }
+}
+
+namespace fs = std::filesystem;
+
+// A fresh directory, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "quorvale-save-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (path_.empty()) return;
+        // Give back whatever a test took away, so that everything can go.
+        for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (it->is_directory(ec) && !it->is_symlink(ec)) fs::permissions(it->path(), fs::perms::owner_all, ec);
+        }
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Every name under dir, links not followed, with what each is.
+std::set<std::string> listing(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        std::string kind = e.is_symlink() ? " -> " + fs::read_symlink(e.path()).string()
+                           : e.is_directory() ? "/"
+                                              : "";
+        names.insert(e.path().lexically_relative(dir).string() + kind);
+    }
+    return names;
+}
+
+TEST(SaveFile, ASaveThroughALinkWritesTheFileItNames) {
+    struct Link {
+        std::string at;      // relative to the test directory
+        std::string target;  // as stored in the link; "@" stands for the test directory
+    };
+    struct Case {
+        const char* name;
+        std::vector<Link> links;
+        std::string saveAt;
+        int failure;
+        std::string written;  // the file that holds the record afterwards; empty if none
+    };
+    const std::vector<Case> cases = {
+        {"a link to a file", {{"link.wqz", "@/saves/old.wqz"}}, "link.wqz", 0, "saves/old.wqz"},
+        {"a relative link to a file", {{"links/link.wqz", "../saves/old.wqz"}}, "links/link.wqz", 0, "saves/old.wqz"},
+        {"a link to no file yet", {{"link.wqz", "@/saves/new.wqz"}}, "link.wqz", 0, "saves/new.wqz"},
+        {"a relative link to no file yet", {{"links/link.wqz", "../saves/new.wqz"}}, "links/link.wqz", 0,
+         "saves/new.wqz"},
+        {"a chain of links ending nowhere",
+         {{"links/a.wqz", "b.wqz"}, {"links/b.wqz", "@/saves/c.wqz"}, {"saves/c.wqz", "new.wqz"}},
+         "links/a.wqz",
+         0,
+         "saves/new.wqz"},
+        {"a link into a missing directory", {{"link.wqz", "@/missing/new.wqz"}}, "link.wqz", savefail::kPathNotFound,
+         ""},
+        {"a link to a directory", {{"link.wqz", "saves"}}, "link.wqz", savefail::kNotAFile, ""},
+        {"a link to itself", {{"link.wqz", "link.wqz"}}, "link.wqz", savefail::kIoError, ""},
+    };
+    const std::string bytes = writeRecord(lateGame()).bytes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir tmp;
+        const fs::path& dir = tmp.path();
+        ASSERT_FALSE(dir.empty());
+        fs::create_directory(dir / "saves");
+        fs::create_directory(dir / "links");
+        framegame::writeFile(dir / "saves/old.wqz", "old");
+        for (const Link& l : c.links) {
+            std::string target = l.target;
+            if (target[0] == '@') target = dir.string() + target.substr(1);
+            fs::create_symlink(target, dir / l.at);
+        }
+        std::set<std::string> expected = listing(dir);
+        if (!c.written.empty()) expected.insert(c.written);
+
+        EXPECT_EQ(writeSaveFile((dir / c.saveAt).string(), bytes), c.failure);
+        // Every link is still the same link, nothing is left over, and the
+        // record is in the file the links lead to.
+        EXPECT_EQ(listing(dir), expected);
+        if (!c.written.empty()) {
+            EXPECT_EQ(framegame::readFile(dir / c.written), bytes);
+        }
+        if (c.written != "saves/old.wqz") {
+            EXPECT_EQ(framegame::readFile(dir / "saves/old.wqz"), "old");
+        }
+    }
+}
+
+// The temporary file must not make a long name too long for the directory.
+TEST(SaveFile, AnyNameTheDirectoryTakesCanBeSaved) {
+    TempDir tmp;
+    const fs::path& dir = tmp.path();
+    ASSERT_FALSE(dir.empty());
+    if (::pathconf(dir.c_str(), _PC_NAME_MAX) != NAME_MAX) {
+        GTEST_SKIP() << "the temporary directory's file system does not take names of " << NAME_MAX << " bytes";
+    }
+    const std::string bytes = writeRecord(lateGame()).bytes;
+    struct Row {
+        std::size_t length;
+        int failure;
+    };
+    const std::vector<Row> rows = {{5, 0}, {247, 0}, {248, 0}, {NAME_MAX, 0}, {NAME_MAX + 1, savefail::kBadFileName}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.length);
+        const std::string name = std::string(r.length - 4, 'q') + ".wqz";
+        const fs::path path = dir / name;
+        // Once as a new file, once over the file just written.
+        for (const std::string& record : {std::string("old"), bytes}) {
+            EXPECT_EQ(writeSaveFile(path.string(), record), r.failure);
+            if (r.failure == 0) {
+                EXPECT_EQ(framegame::readFile(path), record);
+            }
+            EXPECT_EQ(listing(dir), r.failure ? std::set<std::string>{} : std::set<std::string>{name});
+        }
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+}
+
+// The player: nobody when the tests run as root, for whom every permission
+// holds; otherwise the user running them.
+constexpr uid_t kNobody = 65534;
+bool asRoot() { return ::geteuid() == 0; }
+uid_t playerUid() { return asRoot() ? kNobody : ::geteuid(); }
+
+constexpr int kNoPlayer = -1000;  // the player's user could not be taken on
+constexpr int kOutOfReach = -1001;  // the player cannot reach the directory
+
+// writeSaveFile run by the player, in a child process with umask 022.
+int saveAsPlayer(const fs::path& path, const std::string& bytes) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return kNoPlayer;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        int result = kNoPlayer;
+        if (!asRoot() || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)) {
+            ::umask(022);
+            result = ::access(path.parent_path().c_str(), X_OK) == 0 ? writeSaveFile(path.string(), bytes)
+                                                                       : kOutOfReach;
+        }
+        [[maybe_unused]] ssize_t n = ::write(pipeFds[1], &result, sizeof result);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    int result = kNoPlayer;
+    if (pid < 0 || ::read(pipeFds[0], &result, sizeof result) != sizeof result) result = kNoPlayer;
+    ::close(pipeFds[0]);
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+    return result;
+}
+
+TEST(SaveFile, PermissionsOfTheFileAndItsDirectory) {
+    struct Case {
+        const char* name;
+        int fileMode;          // 0: no file yet
+        bool ownedByAnother;   // the old file belongs to another user (root)
+        int dirMode;
+        int failure;
+        int modeAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a file its owner made read-only", 0444, false, 0755, savefail::kPermission, 0444},
+        {"another user's file", 0644, true, 0755, savefail::kPermission, 0644},
+        {"a file the player may write keeps its mode", 0600, false, 0755, 0, 0600},
+        {"a new file gets the usual mode", 0, false, 0755, 0, 0644},
+        {"a directory the player may not write", 0644, false, 0555, savefail::kPermission, 0644},
+    };
+    TempDir tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    const std::string old = "the old saved game\r\n";
+    const std::string bytes = writeRecord(lateGame()).bytes;
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.ownedByAnother && !asRoot()) continue;  // only root can give a file away
+        fs::path dir = tmp.path() / std::to_string(++row);
+        fs::path path = dir / "game.wqz";
+        fs::create_directory(dir);
+        if (c.fileMode) {
+            framegame::writeFile(path, old);
+            ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+            uid_t owner = c.ownedByAnother ? 0 : kNobody;
+            if (asRoot()) {
+                ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+            }
+        }
+        if (asRoot()) {
+            ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(::chmod(dir.c_str(), c.dirMode), 0);
+
+        int result = saveAsPlayer(path, bytes);
+        if (result == kNoPlayer) GTEST_SKIP() << "cannot save as user nobody (" << kNobody << ")";
+        if (result == kOutOfReach) {
+            GTEST_SKIP() << "user nobody cannot reach the temporary directory " << tmp.path();
+        }
+        EXPECT_EQ(result, c.failure);
+        EXPECT_EQ(framegame::readFile(path), c.failure ? old : bytes);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(c.modeAfter));
+        // The replaced file is the player's; a refused one keeps its owner.
+        EXPECT_EQ(st.st_uid, c.ownedByAnother ? 0 : playerUid());
+        EXPECT_EQ(listing(dir), std::set<std::string>{"game.wqz"});
+        ::chmod(dir.c_str(), 0755);
+    }
 }
 
 }  // namespace
