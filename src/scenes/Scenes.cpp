@@ -12,6 +12,8 @@
 #include "scenes/airport/Form7.h"
 #include "scenes/airport/Form8.h"
 #include "scenes/airport/Form9.h"
+#include "scenes/flight/Form24.h"
+#include "scenes/flight/Form25.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -32,4 +34,6 @@ void registerGameWindows(ui::App& app) {
     // Istanbul.
 
     // The flight and London.
+    addWindow<Form24>(app);
+    addWindow<Form25>(app);
 }
