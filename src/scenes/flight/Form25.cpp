@@ -151,7 +151,7 @@ void Form25::questionWatcher() {
           "but I don't think I was a threat or anything.  I really don't know much about it.'"}) +
         GameState.NewLine;
     const std::string page2 = Lines(
-        {"    'That's not true!'' says Marsk. 'You're the mastermind behind this whole thing!'",
+        {"    'That's not true!' says Marsk. 'You're the mastermind behind this whole thing!'",
           "    'What whole thing?' says Corvantis innocently.",
           "    'This whole thing to sell the cure for AIDS.  I know your plan.  You were going to bring the briefcase "
           "to a place in London.'",
