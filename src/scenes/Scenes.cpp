@@ -17,6 +17,8 @@
 #include "scenes/flight/Form21.h"
 #include "scenes/flight/Form22.h"
 #include "scenes/flight/Form23.h"
+#include "scenes/flight/Form24.h"
+#include "scenes/flight/Form25.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -42,4 +44,6 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form21>(app);
     addWindow<Form22>(app);
     addWindow<Form23>(app);
+    addWindow<Form24>(app);
+    addWindow<Form25>(app);
 }
