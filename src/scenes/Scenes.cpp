@@ -12,6 +12,9 @@
 #include "scenes/airport/Form7.h"
 #include "scenes/airport/Form8.h"
 #include "scenes/airport/Form9.h"
+#include "scenes/flight/Form26.h"
+#include "scenes/flight/Form27.h"
+#include "scenes/flight/Form28.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -32,4 +35,7 @@ void registerGameWindows(ui::App& app) {
     // Istanbul.
 
     // The flight and London.
+    addWindow<Form26>(app);
+    addWindow<Form27>(app);
+    addWindow<Form28>(app);
 }
