@@ -19,6 +19,9 @@
 #include "scenes/flight/Form23.h"
 #include "scenes/flight/Form24.h"
 #include "scenes/flight/Form25.h"
+#include "scenes/flight/Form26.h"
+#include "scenes/flight/Form27.h"
+#include "scenes/flight/Form28.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -46,4 +49,7 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form23>(app);
     addWindow<Form24>(app);
     addWindow<Form25>(app);
+    addWindow<Form26>(app);
+    addWindow<Form27>(app);
+    addWindow<Form28>(app);
 }
