@@ -12,6 +12,10 @@
 #include "scenes/airport/Form7.h"
 #include "scenes/airport/Form8.h"
 #include "scenes/airport/Form9.h"
+#include "scenes/city/Form12.h"
+#include "scenes/city/Form13.h"
+#include "scenes/city/Form14.h"
+#include "scenes/city/Form15.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -30,6 +34,10 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form11>(app);
 
     // Istanbul.
+    addWindow<Form12>(app);
+    addWindow<Form13>(app);
+    addWindow<Form14>(app);
+    addWindow<Form15>(app);
 
     // The flight and London.
 }
