@@ -22,6 +22,10 @@
 #include "scenes/flight/Form26.h"
 #include "scenes/flight/Form27.h"
 #include "scenes/flight/Form28.h"
+#include "scenes/city/Form12.h"
+#include "scenes/city/Form13.h"
+#include "scenes/city/Form14.h"
+#include "scenes/city/Form15.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -42,6 +46,10 @@ void registerGameWindows(ui::App& app) {
     // Istanbul.
     addWindow<Form19>(app);
     addWindow<Form20>(app);
+    addWindow<Form12>(app);
+    addWindow<Form13>(app);
+    addWindow<Form14>(app);
+    addWindow<Form15>(app);
 
     // The flight and London.
     addWindow<Form21>(app);

@@ -129,14 +129,21 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     screenshot(fe, "Con");
 
-    // Out to the taxi, which this build does not have: a box, and the game goes on.
+    // Out to the taxi: the story box, then the driver asks where to go. With
+    // the briefcase still held there is no address to type.
     GameState.MissionStage = 1;
     control<QPushButton>(fe, "Con", "ComSouth")->click();
-    ASSERT_GE(boxes.size(), 6u);
-    EXPECT_EQ(boxes[boxes.size() - 2].title, "What's Happening");
-    EXPECT_EQ(boxes.back().title, "Quorvale");
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes.back().title, "What's Happening");
     EXPECT_FALSE(app.ended());
     EXPECT_NE(fe.windowWidget("Con"), nullptr);
+    EXPECT_EQ(fe.windowWidget("Form1"), nullptr);
+    QWidget* dialog = fe.windowWidget("Form14");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(control<QPushButton>(fe, "Form14", "Command1")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(fe, "Form14", "Text1")->isVisible());
+    screenshot(fe, "Form14");
 }
 
 }  // namespace
