@@ -12,6 +12,9 @@
 #include "scenes/airport/Form7.h"
 #include "scenes/airport/Form8.h"
 #include "scenes/airport/Form9.h"
+#include "scenes/city/Form16.h"
+#include "scenes/city/Form17.h"
+#include "scenes/city/Form18.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -30,6 +33,9 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form11>(app);
 
     // Istanbul.
+    addWindow<Form16>(app);
+    addWindow<Form17>(app);
+    addWindow<Form18>(app);
 
     // The flight and London.
 }
