@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "ui/App.h"
 
 // Apartment 101, home of the man who followed the player at the airport: the
