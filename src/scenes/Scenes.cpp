@@ -26,6 +26,9 @@
 #include "scenes/city/Form13.h"
 #include "scenes/city/Form14.h"
 #include "scenes/city/Form15.h"
+#include "scenes/city/Form16.h"
+#include "scenes/city/Form17.h"
+#include "scenes/city/Form18.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -50,6 +53,9 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form13>(app);
     addWindow<Form14>(app);
     addWindow<Form15>(app);
+    addWindow<Form16>(app);
+    addWindow<Form17>(app);
+    addWindow<Form18>(app);
 
     // The flight and London.
     addWindow<Form21>(app);

@@ -268,6 +268,11 @@ private:
                 expectEqual(wname + " Caption", value, w.Caption);
             } else if (prop == "Visible") {
                 if (w.isVisible() != parseBool(value)) throw Failure{"expected " + wname + " Visible " + value};
+            } else if (prop == "Height" || prop == "Width") {
+                int actual = prop == "Height" ? w.Height : w.Width;
+                if (actual != parseInt(value, "number")) {
+                    throw Failure{"expected " + wname + " " + prop + " " + value + ", got " + std::to_string(actual)};
+                }
             } else {
                 throw Failure{"a window's " + prop + " cannot be expected"};
             }

@@ -29,6 +29,8 @@ const Case kCases[] = {
      true, 0, ""},
     {"a number that is not one", "wait 10ms\n", false, 1, "bad time"},
     {"random values outside [0,1)", "random 0.5 1\n", false, 1, "[0,1)"},
+    {"a window's size", "expect Form31 Width 7170\nexpect Form31 Height 5925\n", true, 0, ""},
+    {"a window of another height", "expect Form31 Height 5926\n", false, 1, "expected Form31 Height 5926, got 5925"},
 };
 
 TEST(ScenarioRunner, ReportsLineAndReason) {
