@@ -58,10 +58,7 @@ void Form30::LoadGame() {
     if (int failure = readSaveFile(Text1.Text, bytes)) return failed(failure);
     ParsedRecord read = parseRecord(bytes, GameState);
     if (read.failure) return failed(read.failure);
-    // A room whose scene is not part of the game yet cannot be reopened.
-    std::string scene = sceneWindowOfRoom(read.record.CurRoom);
-    if (!app.isRegistered(scene)) return failed(savefail::kBadValue);
-
+    const std::string scene = sceneWindowOfRoom(read.record.CurRoom);
     GameState = read.record;
     UnloadForms(1, 29);
     for (const char* name : {"Form30", "Lose", "Inven", "Conv", "Con", "Form31", "Form32"}) app.unload(name);

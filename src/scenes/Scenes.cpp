@@ -12,6 +12,13 @@
 #include "scenes/airport/Form7.h"
 #include "scenes/airport/Form8.h"
 #include "scenes/airport/Form9.h"
+#include "scenes/city/Form12.h"
+#include "scenes/city/Form13.h"
+#include "scenes/city/Form14.h"
+#include "scenes/city/Form15.h"
+#include "scenes/city/Form16.h"
+#include "scenes/city/Form17.h"
+#include "scenes/city/Form18.h"
 #include "scenes/city/Form19.h"
 #include "scenes/city/Form20.h"
 #include "scenes/flight/Form21.h"
@@ -22,13 +29,6 @@
 #include "scenes/flight/Form26.h"
 #include "scenes/flight/Form27.h"
 #include "scenes/flight/Form28.h"
-#include "scenes/city/Form12.h"
-#include "scenes/city/Form13.h"
-#include "scenes/city/Form14.h"
-#include "scenes/city/Form15.h"
-#include "scenes/city/Form16.h"
-#include "scenes/city/Form17.h"
-#include "scenes/city/Form18.h"
 
 void registerGameWindows(ui::App& app) {
     registerFrameWindows(app);
@@ -47,8 +47,6 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form11>(app);
 
     // Istanbul.
-    addWindow<Form19>(app);
-    addWindow<Form20>(app);
     addWindow<Form12>(app);
     addWindow<Form13>(app);
     addWindow<Form14>(app);
@@ -56,6 +54,8 @@ void registerGameWindows(ui::App& app) {
     addWindow<Form16>(app);
     addWindow<Form17>(app);
     addWindow<Form18>(app);
+    addWindow<Form19>(app);
+    addWindow<Form20>(app);
 
     // The flight and London.
     addWindow<Form21>(app);
