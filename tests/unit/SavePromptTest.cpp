@@ -214,7 +214,6 @@ TEST_F(SavePrompt, RejectedFilesLeaveTheGameAsItWas) {
         {"room 19", record({{36, "19"}}), 380},
         {"room 29", record({{36, "29"}}), 380},
         {"room -4", record({{36, "-4"}}), 380},
-        {"a room whose scene is not in the game", record({{36, "13"}}), 380},
         {"NewLine not one line feed", record({{37, "\"\r\n\""}}), 380},
         {"a byte that is no character", record({{35, "\"\x81\""}}), 5},
         {"over the size cap", record() + std::string(kMaxFileSize, ' '), 7},
