@@ -1,11 +1,15 @@
 // The London house where scenarios cannot reach: boxes that take the player
-// time while the house's clocks run, an empty player name inside the texts, and
-// the overheard talk opened a second time while its box is still open.
+// time while the house's clocks run, an empty player name inside the texts, the
+// overheard talk opened a second time while its box is still open, and what
+// stands in the house at each box and shot of a move or a loss.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "FrameGameFixture.h"
+#include "frame/Con.h"
 #include "frame/Conv.h"
 #include "frame/GameState.h"
 #include "frame/SceneSteps.h"
@@ -14,9 +18,45 @@
 
 namespace {
 
+// Notes what stands in the house at each box and each sound, so that the order
+// of boxes, shots, unloads and clocks within one handler can be checked.
+class WatchingHost : public framegame::ReadingHost {
+public:
+    void messageBox(const std::string& title, const std::string& text, ui::BoxIcon icon) override {
+        events.push_back("box: " + scene());
+        ReadingHost::messageBox(title, text, icon);
+    }
+    ui::SoundResult playSound(const std::string& path, bool wait) override {
+        events.push_back(path.substr(path.rfind('/') + 1) + (wait ? " waited" : "") + ": " + scene());
+        return ReadingHost::playSound(path, wait);
+    }
+
+    // The house's windows that are loaded; the living room tells whether the
+    // men stand in it and whether one of its clocks runs.
+    std::string scene() const {
+        std::string s;
+        for (const char* name : {"Form26", "Form27", "Form28", "Conv", "Lose"}) {
+            ui::Window* w = app->loaded(name);
+            if (!w) continue;
+            if (!s.empty()) s += " ";
+            s += name;
+            if (std::string(name) == "Form27") {
+                if (w->find("Image3")->Visible) s += "+men";
+                auto running = [w](const char* timer) { return static_cast<ui::Timer*>(w->find(timer))->enabled(); };
+                if (running("Timer1") || running("Timer2")) s += "+clock";
+            }
+        }
+        return s.empty() ? "-" : s;
+    }
+
+    const ui::App* app = nullptr;
+    std::vector<std::string> events;
+};
+
 class House : public ::testing::Test {
 protected:
     House() : app(host) {
+        host.app = &app;
         registerGameWindows(app);
         startGame(app);
         GameState.PlayerName = "Ann Lee";
@@ -52,7 +92,10 @@ protected:
         return n;
     }
 
-    framegame::ReadingHost host;
+    // A verb or an item name in the verb label, as the player chooses it.
+    void choose(const std::string& caption) { app.get<Con>().label.Caption = caption; }
+
+    WatchingHost host;
     ui::App app;
 };
 
@@ -155,6 +198,89 @@ TEST_F(House, OverheardTalkOpenedTwiceKeepsItsPages) {
     EXPECT_EQ(box.Label1.Caption, first.ConvText3);
     EXPECT_EQ(box.Label2.Caption, first.ConvText4);
     EXPECT_EQ(app.front()->name(), "Conv");
+}
+
+// Each loss of the living room in its own order of box, shot and unload, with
+// the lose window last: the first clock leaves the room loaded, the second
+// unloads it before the shot, the gun unloads it after the shot, and the wrong
+// answer after its two boxes and before the shot.
+TEST_F(House, LossesInTheirOrder) {
+    struct Case {
+        const char* name;
+        int overheard;
+        std::function<void()> lose;
+        std::vector<std::string> events;
+        bool roomLeft;
+    };
+    const Case cases[] = {
+        {"ten seconds without hiding", 0, [this] { wait(10000); },
+         {"box: Form27+men", "gunshot.wav waited: Form27+men"}, true},
+        {"three and a half seconds without a word", 1, [this] { wait(3500); },
+         {"gunshot.wav waited: -"}, false},
+        {"the gun drawn on Corvantis", 1,
+         [this] {
+             choose("Gun");
+             click("Form27", "Image3");
+         },
+         {"box: Form27+men+clock", "gunshot.wav waited: Form27+men+clock"}, false},
+        {"the gun drawn on the German", 1,
+         [this] {
+             choose("Gun");
+             click("Form27", "Image4");
+         },
+         {"box: Form27+men+clock", "gunshot.wav waited: Form27+men+clock"}, false},
+        {"a wrong answer", 1,
+         [this] {
+             choose("Talk");
+             click("Form27", "Image4");
+             app.get<Conv>().Text1.Text = "75";
+             click("Conv", "Command5");
+         },
+         {"box: Form27+men Conv", "box: Form27+men Conv", "gunshot.wav waited: Conv"}, false},
+    };
+    GameState.SoundOn = 1;
+    GameState.GameDir = std::string(QUORVALE_SOUND_DIR) + "/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.unload("Lose");
+        app.unload("Conv");
+        app.unload("Form27");
+        enter(27, c.overheard);
+        host.events.clear();
+        c.lose();
+        EXPECT_EQ(host.events, c.events);
+        EXPECT_EQ(app.front()->name(), "Lose");
+        EXPECT_EQ(app.isLoaded("Form27"), c.roomLeft);
+    }
+}
+
+// The way in and through the house, step by step: the box before the front
+// door's window goes, the clock stopped before the hiding sound, the living
+// room gone before the couch's box, and behind the couch gone (the
+// Conversation Box not yet) before the second entry's box.
+TEST_F(House, TheWayThroughTheHouseInItsOrder) {
+    GameState.SoundOn = 1;
+    GameState.GameDir = std::string(QUORVALE_SOUND_DIR) + "/";
+    enter(26, 0);
+    host.events.clear();
+    choose("Lockpick Set");
+    click("Form26");
+    choose("Hand");
+    click("Form27", "Image1");
+    click("Form27", "Command1");
+    wait(1100);
+    click("Conv", "Command2");
+    click("Conv", "Command1");
+    EXPECT_EQ(host.events, (std::vector<std::string>{
+                               "box: Form26",
+                               "box: Form27",
+                               "box: Form27+clock",
+                               "sound6.wav: Form27",
+                               "box: Form28",
+                               "box: Form27+men Conv",
+                           }));
+    EXPECT_FALSE(app.isLoaded("Conv"));
+    EXPECT_TRUE(TimerOf("Form27", "Timer2").enabled());
 }
 
 }  // namespace
