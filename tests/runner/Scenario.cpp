@@ -247,12 +247,21 @@ private:
             need(a, 2, 2);
             if (!app_.ended()) throw Failure{"expected the program to have ended"};
         } else if (what == "sound") {
-            need(a, 3, 3);
+            need(a, 3, 4);
             if (host_.plays.empty()) throw Failure{"expected sound " + quote(a[2]) + ", but none was played"};
-            std::string path = host_.plays.front().path;
+            HeadlessHost::Play play = host_.plays.front();
             host_.plays.pop_front();
+            const std::string& path = play.path;
             if (path.size() < a[2].size() || path.compare(path.size() - a[2].size(), a[2].size(), a[2]) != 0) {
                 throw Failure{"expected sound " + quote(a[2]) + ", got " + quote(path)};
+            }
+            // Optionally how it was played: the game waiting for its end, or going on at once.
+            if (a.size() == 4) {
+                if (a[3] != "waited" && a[3] != "unwaited") throw Failure{"a sound is waited or unwaited, not " + a[3]};
+                if (play.wait != (a[3] == "waited")) {
+                    throw Failure{"expected sound " + quote(a[2]) + " " + a[3] + ", got it " +
+                                  (play.wait ? "waited" : "unwaited")};
+                }
             }
         } else {
             need(a, 4, 4);

@@ -30,6 +30,9 @@ const Case kCases[] = {
     {"a number that is not one", "wait 10ms\n", false, 1, "bad time"},
     {"random values outside [0,1)", "random 0.5 1\n", false, 1, "[0,1)"},
     {"a window's size", "expect Form31 Width 7170\nexpect Form31 Height 5925\n", true, 0, ""},
+    {"a sound played as the game goes on", "set SoundOn 1\nset GameDir \"$SOUNDS\"\nclick Form31.Command1\nbox \"How to Play\"\ntype Form32.Text1 \"Ann\"\nclick Form32.Command1\nbox \"Story\"\nbox \"Story\"\nbox \"Story\"\nexpect sound \"sound4.wav\" unwaited\n", true, 0, ""},
+    {"a sound expected to be waited for", "set SoundOn 1\nset GameDir \"$SOUNDS\"\nclick Form31.Command1\nbox \"How to Play\"\ntype Form32.Text1 \"Ann\"\nclick Form32.Command1\nbox \"Story\"\nbox \"Story\"\nbox \"Story\"\nexpect sound \"sound4.wav\" waited\n", false, 10,
+     "expected sound \"sound4.wav\" waited, got it unwaited"},
     {"a window of another height", "expect Form31 Height 5926\n", false, 1, "expected Form31 Height 5926, got 5925"},
 };
 
