@@ -3,6 +3,7 @@
 #include "frame/Lose.h"
 #include "frame/SceneSteps.h"
 #include "frame/Steps.h"
+#include "scenes/flight/Attendant.h"
 
 Form22::Form22() : ui::Window(kName, "", {1305, 495, 7020, 5010}) {
     hasIcon = true;
@@ -14,11 +15,7 @@ Form22::Form22() : ui::Window(kName, "", {1305, 495, 7020, 5010}) {
                   .hand = Say("What exactly do you want to touch?"),
                   .talk = Say("There's no point in that.")});
     };
-    Image2.onClick = [] {
-        VerbTest({.look = Say("She's a flght attendant."),
-                  .hand = Say("You can't do that."),
-                  .talk = Say("There's nothing to say to her right now.")});
-    };
+    Image2.onClick = [] { ClickPassingAttendant(); };
     Image3.onClick = [] {
         VerbTest({.look = Say("It's the drink cart coming down the aisle."),
                   .hand = Say("You can't touch it from here."),

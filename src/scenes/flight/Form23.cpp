@@ -3,6 +3,7 @@
 #include "frame/SceneSteps.h"
 #include "frame/Sound.h"
 #include "frame/Steps.h"
+#include "scenes/flight/Attendant.h"
 
 Form23::Form23() : ui::Window(kName, "", {1560, 540, 6690, 5115}) {
     // The window keeps its close box, which leaves the seat as "Leave Seat"
@@ -17,11 +18,7 @@ Form23::Form23() : ui::Window(kName, "", {1560, 540, 6690, 5115}) {
                   .hand = Say("What do you want to touch?"),
                   .talk = Say("You can't talk to the Airplane.")});
     };
-    Image2.onClick = [] {
-        VerbTest({.look = Say("She's a flght attendant."),
-                  .hand = Say("You can't do that."),
-                  .talk = Say("There's nothing to say to her right now.")});
-    };
+    Image2.onClick = [] { ClickPassingAttendant(); };
     Image3.onClick = [] {
         VerbTest({.look = [] { lookAtWatcher(); },
                   .hand = Say("There's no reason to touch him."),

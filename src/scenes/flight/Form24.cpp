@@ -3,6 +3,7 @@
 #include "frame/Lose.h"
 #include "frame/SceneSteps.h"
 #include "frame/Steps.h"
+#include "scenes/flight/Attendant.h"
 
 Form24::Form24() : ui::Window(kName, "", {1545, 765, 7005, 5190}) {
     hasIcon = true;
@@ -13,11 +14,7 @@ Form24::Form24() : ui::Window(kName, "", {1545, 765, 7005, 5190}) {
                   .hand = Say("What do you want to touch?"),
                   .talk = Say("You can't talk to the Airplane.")});
     };
-    Image2.onClick = [] {
-        VerbTest({.look = Say("She's a flght attendant."),
-                  .hand = Say("You can't do that."),
-                  .talk = Say("There's nothing to say to her right now.")});
-    };
+    Image2.onClick = [] { ClickPassingAttendant(); };
     Image3.onClick = [] {
         VerbTest({.look = Say("It is the doornob to the bathroom.  There is a keyhole, but it's only for "
                               "emergencies."),
