@@ -29,8 +29,8 @@ public:
             ui::app().endProgram();
             journal.push_back("after end");
         };
-        Timer1.onTimer = [this] { journal.push_back("Alpha.Timer1@" + std::to_string(ui::app().now())); };
-        Timer2.onTimer = [this] { journal.push_back("Alpha.Timer2@" + std::to_string(ui::app().now())); };
+        Timer1.onTimer = [] { journal.push_back("Alpha.Timer1@" + std::to_string(ui::app().now())); };
+        Timer2.onTimer = [] { journal.push_back("Alpha.Timer2@" + std::to_string(ui::app().now())); };
         Option1.setValue(true);
     }
     ~Alpha() override { ++destroyed; }
