@@ -15,6 +15,7 @@
 #include "frame/Windows.h"
 #include "scenes/Scenes.h"
 #include "qt/FrontEnd.h"
+#include "qt/Widgets.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(title->windowTitle(), "Quorvale");
-    EXPECT_EQ(title->pos(), QPoint(1035 / 15, 1095 / 15));
+    // The 640 x 480 desktop the game was laid out for lies in the middle of the screen.
+    EXPECT_EQ(title->pos(), qtfront::gameArea().topLeft() + QPoint(1035 / 15, 1095 / 15));
     screenshot(fe, "Form31");
 
     control<QPushButton>(fe, "Form31", "Command1")->click();
@@ -112,10 +114,10 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     EXPECT_FALSE(control<QWidget>(fe, "Con", "South")->isVisible());
     ASSERT_NE(fe.windowWidget("Form1"), nullptr);
     screenshot(fe, "Form1");
-    // The client area has the window's size; the menu bar lies above it.
+    // The client area has the window's size; the title bar and the menu bar lie above it.
     QMenuBar* menus = con->findChild<QMenuBar*>();
     ASSERT_NE(menus, nullptr);
-    EXPECT_EQ(con->height(), 1440 / 15 + menus->height());
+    EXPECT_EQ(con->height(), qtfront::TitleBar::kHeight + menus->height() + 1440 / 15);
     EXPECT_EQ(con->width(), 8160 / 15);
 
     // A verb pressed on the real button shows in the verb label, "&" and all.
