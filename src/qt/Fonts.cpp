@@ -12,7 +12,8 @@ namespace qtfront {
 
 namespace {
 
-bool g_loaded = false;
+// Application fonts belong to the running application object.
+const QCoreApplication* g_loadedFor = nullptr;
 QStringList g_families;
 
 // Points to pixels at the 96 pixels to the inch the windows were laid out for.
@@ -45,8 +46,10 @@ bool isSerif(const std::string& name) {
 }  // namespace
 
 void GameFonts::load() {
-    if (g_loaded) return;
-    g_loaded = true;
+    if (g_loadedFor == QCoreApplication::instance()) return;
+    g_loadedFor = QCoreApplication::instance();
+    g_families.clear();
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { g_loadedFor = nullptr; });
     // Wherever the package is installed: /usr/share/wine/fonts on Debian, or
     // any other data directory of the desktop.
     const QStringList dirs =

@@ -195,10 +195,10 @@ void WindowView::build(ui::Window& w) {
                 break;
             }
             case ui::Kind::Option: {
-                auto* r = new QRadioButton(parent);
+                auto* r = new CaptionOption(parent);
                 r->setAutoExclusive(false);
+                r->setBaseFont(font);
                 QObject::connect(r, &QRadioButton::clicked, this, clicked);
-                r->setFont(font);
                 widget = r;
                 break;
             }
@@ -279,8 +279,8 @@ void WindowView::syncFrom(ui::Window& w) {
                 break;
             }
             case ui::Kind::Option: {
-                auto* r = static_cast<QRadioButton*>(widget);
-                r->setText(caption);
+                auto* r = static_cast<CaptionOption*>(widget);
+                r->setCaption(caption);
                 r->setChecked(static_cast<ui::OptionButton*>(c)->value());
                 break;
             }
@@ -293,6 +293,7 @@ void WindowView::syncFrom(ui::Window& w) {
         widget->setVisible(c->Visible);
     }
     makeRoomForText(w);
+    refitTexts();
 }
 
 // Labels may overlap: a label in front covers the one behind it with its box.
@@ -342,6 +343,26 @@ void WindowView::makeRoomForText(ui::Window& w) {
         for (Item& it : items) {
             if (it.label->geometry() != it.box) it.label->setGeometry(it.box);
         }
+    }
+    // A label whose last line reaches a pixel or two below its box (into the
+    // space under the letters) is drawn that much taller rather than cut.
+    for (ui::Control* c : w.controls()) {
+        if (c->kind() != ui::Kind::Label) continue;
+        auto* l = static_cast<GameLabel*>(widgetFor(c->name()));
+        if (l->text().isEmpty()) continue;
+        QFontMetrics fm(l->baseFont());
+        int need = fm.boundingRect(QRect(0, 0, l->width(), 100000), GameLabel::kFlags, l->text()).height();
+        if (need > l->height() && need - l->height() <= fm.descent()) l->resize(l->width(), need);
+    }
+}
+
+// A widget that is not shown gets its resize only when it is shown: fit the
+// texts to their boxes now.
+void WindowView::refitTexts() {
+    for (auto& [name, widget] : widgets_) {
+        if (auto* l = dynamic_cast<GameLabel*>(widget)) l->refit();
+        if (auto* b = dynamic_cast<CaptionButton*>(widget)) b->refit();
+        if (auto* o = dynamic_cast<CaptionOption*>(widget)) o->refit();
     }
 }
 

@@ -79,6 +79,7 @@ protected:
 private:
     void build(ui::Window& w);
     void makeRoomForText(ui::Window& w);
+    void refitTexts();
 
     FrontEnd& fe_;
     std::string name_;

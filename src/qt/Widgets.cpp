@@ -44,8 +44,6 @@ QRect GameLabel::textRect() const {
     return QFontMetrics(fit_.font).boundingRect(QRect(0, 0, width(), 100000), kFlags, text());
 }
 
-int GameLabel::textHeight() const { return textRect().height(); }
-
 bool GameLabel::fits() const { return fit_.fits; }
 bool GameLabel::shrunk() const { return fit_.shrunk; }
 
@@ -119,6 +117,55 @@ void CaptionButton::setCaption(const QString& text) {
     setText(text);
     refit();
 }
+
+// --- Option buttons --------------------------------------------------------------------
+
+CaptionOption::CaptionOption(QWidget* parent) : QRadioButton(parent) {}
+
+void CaptionOption::setCaption(const QString& text) {
+    if (this->text() == text) return;
+    setText(text);
+    refit();
+}
+
+void CaptionOption::setBaseFont(const QFont& font) {
+    base_ = font;
+    refit();
+}
+
+QRect CaptionOption::captionArea() const { return rect().adjusted(kMark + 4, 0, 0, 0); }
+
+void CaptionOption::refit() {
+    fit_ = fitText(base_, text(), captionArea().size(), kFlags);
+    if (font() != fit_.font) setFont(fit_.font);
+    update();
+}
+
+QRect CaptionOption::captionRect() const {
+    if (text().isEmpty()) return {};
+    QRect area = captionArea();
+    QRect need = QFontMetrics(fit_.font).boundingRect(QRect(0, 0, area.width(), 100000), kFlags, text());
+    need.moveTopLeft(QPoint(area.left(), area.top() + (area.height() - need.height()) / 2));
+    return need;
+}
+
+void CaptionOption::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.rect = QRect(0, (height() - kMark) / 2, kMark, kMark);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, this);
+    p.setFont(fit_.font);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(captionArea(), kFlags, text());
+}
+
+void CaptionOption::resizeEvent(QResizeEvent* e) {
+    QRadioButton::resizeEvent(e);
+    refit();
+}
+
+bool CaptionOption::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 // --- Title bars ------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <functional>
 
@@ -54,15 +55,14 @@ public:
     QRect textRect() const;
     bool fits() const;
     bool shrunk() const;
-    // The height the text needs at the label's width.
-    int textHeight() const;
+    // Fits the text anew to the label's size and text.
+    void refit();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    void refit();
     QFont base_;
     Fit fit_;
 };
@@ -84,13 +84,39 @@ public:
     bool fits() const;
     bool shrunk() const;
     QFont captionFont() const { return fit_.font; }
+    void refit();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    QFont base_;
+    Fit fit_;
+};
+
+// An option button: the round mark, and its caption beside it, wrapped at
+// word boundaries like a button's.
+class CaptionOption : public QRadioButton {
+public:
+    static constexpr int kMark = 13;
+    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    explicit CaptionOption(QWidget* parent);
+
+    void setCaption(const QString& text);
+    void setBaseFont(const QFont& font);
+    QRect captionArea() const;
+    QRect captionRect() const;
+    bool fits() const { return fit_.fits; }
+    bool shrunk() const { return fit_.shrunk; }
     void refit();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
     QFont base_;
     Fit fit_;
 };
