@@ -486,13 +486,22 @@ void FrontEnd::sync() {
 
 void FrontEnd::restack() {
     std::vector<WindowView*> shown;
+    std::vector<std::string> order;
     for (ui::Window* w : app_.zOrder()) {
         if (!w->isVisible()) continue;
-        if (WindowView* v = view(w->name())) shown.push_back(v);
+        if (WindowView* v = view(w->name())) {
+            shown.push_back(v);
+            order.push_back(w->name());
+        }
     }
-    // Every time, not only when the layer's order changed: a window the game
-    // brings forward comes forward even where the screen's order had drifted
-    // from the layer's.
+    // Whenever the layer raised a window, not only when its order changed: a
+    // window the game shows comes forward even where the screen's order had
+    // drifted from the layer's (a window manager raising the clicked window).
+    // Nothing is raised between the game's steps, so a game in the background
+    // of the desktop stays there.
+    if (order == stackedOrder_ && app_.raises() == stackedRaises_) return;
+    stackedOrder_ = order;
+    stackedRaises_ = app_.raises();
     // (The offscreen platform has no stacking to set.)
     static const bool stacks = QGuiApplication::platformName() != "offscreen";
     if (stacks) {

@@ -143,6 +143,8 @@ private:
     QElapsedTimer clock_;
     std::int64_t settledAt_ = 0;                  // activations before this follow the game's own steps
     std::map<std::string, std::int64_t> asked_;   // windows the front end activated, until when
+    std::vector<std::string> stackedOrder_;       // the shown windows as last stacked, back to front
+    std::uint64_t stackedRaises_ = 0;
 };
 
 }  // namespace qtfront

@@ -130,6 +130,18 @@ expect_top() {
     echo "ok: $1 in front ($(stacking))"
 }
 
+# The window manager draws no title bar of its own on a game window (the game
+# draws one with only what works), and offers no way to resize or maximise it.
+expect_fixed() {
+    local id extents actions
+    id=$(window_id "$1")
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    [ "$extents" = "0, 0, 0, 0" ] || fail "$1 has a frame of the window manager: $extents"
+    actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+    if grep -Eq 'ACTION_RESIZE|ACTION_MAXIMIZE' <<<"$actions"; then fail "$1 can be resized: $actions"; fi
+    echo "ok: $1 has no frame and keeps its size"
+}
+
 shot=0
 screenshot() {
     shot=$((shot + 1))
@@ -165,12 +177,14 @@ expect_top Form31
 # screen keeps its place within it.
 geometry Form31
 [ "$X,$Y" = "$((320 + 1035 / 15)),$((272 + 1095 / 15))" ] || fail "the title screen is at $X,$Y"
+expect_fixed Form31
 screenshot "title-screen"
 
 click Form31 5925 6360 2160   # New Game
 answer_box "How to Play"
 wait_for "Sound Options" 10 shown MusOp
 expect_top MusOp
+expect_fixed MusOp
 screenshot "sound-options"
 click MusOp 3570 4560 3120    # Close
 
@@ -221,6 +235,11 @@ click Con 1440 7600 600       # Look
 click Form2 6405 7000 1500    # the room
 expect_top Con
 screenshot "look-at-the-metal-detector"
+
+for window in Con Form2; do expect_fixed "$window"; done
+# The Control window keeps its place at the bottom of the 640 x 480 area.
+geometry Con
+[ "$X,$Y" = "$((320 + 615 / 15)),$((272 + 5685 / 15))" ] || fail "the Control window is at $X,$Y"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 echo "passed"

@@ -135,6 +135,21 @@ TEST_F(Layer, AHandlerMayUnloadItsOwnWindowAndGoOn) {
     EXPECT_EQ(app.get<Alpha>().Label1.Caption, "loaded");
 }
 
+// A show of the window already in front changes no order but still counts as
+// a raise, so that the screen brings it forward; hiding and touching do not.
+TEST_F(Layer, EveryShowCountsAsARaise) {
+    app.start("Alpha");
+    std::vector<ui::Window*> order = app.zOrder();
+    std::uint64_t before = app.raises();
+    app.show("Alpha");
+    EXPECT_EQ(app.zOrder(), order);
+    EXPECT_GT(app.raises(), before);
+    before = app.raises();
+    app.touch("Beta");
+    app.hide("Alpha");
+    EXPECT_EQ(app.raises(), before);
+}
+
 TEST_F(Layer, UnloadingWhatIsNotLoadedDoesNothing) {
     run([&] {
         app.unload("Alpha");
