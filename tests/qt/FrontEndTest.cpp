@@ -265,4 +265,41 @@ TEST(QtFrontEnd, MessageBoxesLieOverTheGame) {
     EXPECT_LE((seen.center() - centre).manhattanLength(), 2) << seen.x() << "," << seen.y();
 }
 
+// The game draws its windows' title bars: a title bar only where the window
+// has a caption or a close box, and a close button only on a window with a
+// close box; that button closes it as the layer's close does.
+TEST(QtFrontEnd, TitleBarsShowOnlyWhatWorks) {
+    int argc = 1;
+    char arg0[] = "quorvale-qt-tests";
+    char* argv[] = {arg0, nullptr};
+    QApplication qapp(argc, argv);
+    qtfront::QtHost host;
+    host.boxHook = [](const std::string&, const std::string&, ui::BoxIcon) {};
+    ui::App app(host);
+    registerGameWindows(app);
+    qtfront::FrontEnd fe(app, host);
+    for (const std::string& name : app.registeredNames()) {
+        std::unique_ptr<ui::Window> w = app.design(name);
+        std::unique_ptr<qtfront::WindowView> view = fe.viewOf(*w);
+        EXPECT_EQ(view->titleBar()->isVisibleTo(view.get()), w->hasTitleBar()) << name;
+        EXPECT_EQ(view->titleBar()->hasCloseButton(), w->controlBox) << name;
+        // Fixed in size, and no frame of a window manager around it.
+        EXPECT_EQ(view->minimumSize(), view->maximumSize()) << name;
+        EXPECT_TRUE(view->windowFlags() & Qt::FramelessWindowHint) << name;
+    }
+
+    fe.act([&] {
+        startGame(app);
+        return std::string();
+    });
+    control<QPushButton>(fe, "Form31", "Command5")->click();  // Set Sound Controls
+    auto* options = fe.view("MusOp");
+    ASSERT_NE(options, nullptr);
+    qtfront::TitleBar* bar = options->titleBar();
+    QPoint close = bar->closeButtonRect().center();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, close);
+    EXPECT_FALSE(app.isLoaded("MusOp"));
+    EXPECT_EQ(fe.view("MusOp"), nullptr);
+}
+
 }  // namespace

@@ -156,7 +156,10 @@ TEST_F(TextFit, EveryWindowsDesignTextsFit) {
 TEST_F(TextFit, LongButtonCaptionsWrapAtWordsInTheirOwnFont) {
     for (auto [window, control] : {std::pair{"Inven", "Command2"}, {"Form31", "Command5"}}) {
         std::unique_ptr<ui::Window> w = app.design(window);
+        w->find(control)->Visible = true;
         std::unique_ptr<qtfront::WindowView> view = fe->viewOf(*w);
+        QDir().mkpath(QUORVALE_SCREENSHOT_DIR);
+        view->grab().save(QString(QUORVALE_SCREENSHOT_DIR) + "/" + window + "-" + control + ".png");
         auto* b = dynamic_cast<CaptionButton*>(view->widgetFor(control));
         ASSERT_NE(b, nullptr) << window << "." << control;
         EXPECT_TRUE(b->fits()) << window << "." << control;
