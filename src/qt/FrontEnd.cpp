@@ -297,10 +297,10 @@ void WindowView::syncFrom(ui::Window& w) {
 }
 
 // Labels may overlap: a label in front covers the one behind it with its box.
-// Where the front one's text ends below the top of the one behind (a long
+// Where the front one's text ends below the top of the text behind (a long
 // page, a long name), the text behind is drawn below the end of the text in
-// front; where it ends above, the box in front stops at the text behind. The
-// layer keeps the positions the game set; only the drawing makes room.
+// front; where it ends above, an opaque box in front stops at the text behind.
+// The layer keeps the positions the game set; only the drawing makes room.
 void WindowView::makeRoomForText(ui::Window& w) {
     struct Item {
         ui::Control* control;
@@ -325,9 +325,8 @@ void WindowView::makeRoomForText(ui::Window& w) {
                 Item& behind = items[j];
                 bool side = front.box.left() < behind.box.right() && behind.box.left() < front.box.right();
                 if (!side || front.box.top() > behind.box.top()) continue;
+                if (behind.label->text().isEmpty()) continue;
                 int textEnd = front.box.top() + textHeight(front, front.label->baseFont());
-                bool reaches = front.box.bottom() >= behind.box.top() || textEnd > behind.box.top();
-                if (!reaches) continue;
                 if (textEnd > behind.box.top()) {
                     // Move the text behind down, keeping its bottom unless its
                     // text needs more.
@@ -337,7 +336,10 @@ void WindowView::makeRoomForText(ui::Window& w) {
                     behind.box.setHeight(std::max(bottom - textEnd, need));
                     front.box.setHeight(std::max(front.box.height(), textEnd - front.box.top()));
                 }
-                if (front.box.bottom() >= behind.box.top()) front.box.setBottom(behind.box.top() - 1);
+                // An opaque box in front would paint over the text behind.
+                if (front.label->autoFillBackground() && front.box.bottom() >= behind.box.top()) {
+                    front.box.setBottom(behind.box.top() - 1);
+                }
             }
         }
         for (Item& it : items) {

@@ -284,7 +284,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setText(text);
-    // About as wide as the original's boxes wrap their texts.
+    // Long texts wrap at a width that keeps the box well inside the game.
     int width = std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400);
     text_->setFixedWidth(std::max(width, 120));
     line->addWidget(text_, 1);

@@ -68,7 +68,7 @@ private:
 };
 
 // A command button: a caption that is too long for one line wraps at word
-// boundaries onto several lines, as the buttons of the original toolkit do;
+// boundaries onto several lines, as the windows were laid out to show it;
 // it is drawn smaller only when it does not fit even so.
 class CaptionButton : public QPushButton {
 public:

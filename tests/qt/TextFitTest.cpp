@@ -170,6 +170,37 @@ TEST_F(TextFit, LongButtonCaptionsWrapAtWordsInTheirOwnFont) {
     }
 }
 
+// Two labels as the Conversation Box has them: the upper one in front, its
+// box reaching over the top of the lower one.
+class TwoPages : public ui::Window {
+public:
+    static constexpr const char* kName = "TwoPages";
+    TwoPages() : ui::Window(kName, "Two pages", {0, 0, 3000, 4500}) {}
+    ui::Label Label1{this, "Label1", "", {0, 0, 3000, 2100}};
+    ui::Label Label2{this, "Label2", "The lower page.", {0, 1950, 3000, 1500}};
+};
+
+TEST_F(TextFit, TheLowerTextIsDrawnBelowTheEndOfTheUpperOne) {
+    for (int lines : {1, 12}) {
+        SCOPED_TRACE(std::to_string(lines) + " lines above");
+        TwoPages w;
+        for (int i = 0; i < lines; ++i) w.Label1.Caption += (i ? "\n" : "") + std::string("A line of the upper page.");
+        std::unique_ptr<qtfront::WindowView> view = fe->viewOf(w);
+        nameControls(*view, w);
+        EXPECT_TRUE(textFaults(*view).empty()) << joined(textFaults(*view));
+        auto* upper = dynamic_cast<GameLabel*>(view->widgetFor("Label1"));
+        auto* lower = dynamic_cast<GameLabel*>(view->widgetFor("Label2"));
+        ASSERT_NE(upper, nullptr);
+        ASSERT_NE(lower, nullptr);
+        int upperEnd = upper->y() + upper->textRect().height();
+        EXPECT_GE(lower->y(), upperEnd);
+        EXPECT_EQ(lower->y(), std::max(1950 / 15, upperEnd));
+        EXPECT_TRUE(lower->fits());
+        // The window keeps the position the game set.
+        EXPECT_EQ(w.Label2.Top, 1950);
+    }
+}
+
 // One conversation: the state it needs, the scene and the hotspot that opens
 // it with a verb, then the box's buttons pressed in turn, each giving a page.
 struct Talk {
