@@ -35,7 +35,7 @@ trap 'exit 2' INT TERM HUP
 fail() {
     echo "FAILED: $*"
     echo "stacking (bottom to top): $(stacking)"
-    import -window root "$OUT/desktop-failed.png" 2>/dev/null || true
+    timeout 20 import -window root "$OUT/desktop-failed.png" 2>/dev/null || true
     echo "--- game output"; cat "$WORK/game.log" 2>/dev/null || true
     exit 1
 }
@@ -118,7 +118,7 @@ click() {
     local window=$1 designHeight=$2 left=$3 top=$4
     geometry "$window"
     local bars=$((H - designHeight / 15))
-    xdotool mousemove $((X + left / 15)) $((Y + bars + top / 15)) click 1
+    timeout 10 xdotool mousemove $((X + left / 15)) $((Y + bars + top / 15)) click 1 || fail "xdotool did not click"
 }
 
 # The window must come to the front and stay there once the window manager
@@ -145,7 +145,7 @@ expect_fixed() {
 shot=0
 screenshot() {
     shot=$((shot + 1))
-    import -window root "$OUT/$(printf 'desktop-%02d-%s.png' "$shot" "$1")"
+    timeout 20 import -window root "$OUT/$(printf 'desktop-%02d-%s.png' "$shot" "$1")" || fail "no screenshot"
 }
 
 # Presses OK on the message box in front, checking its title.
@@ -162,7 +162,7 @@ answer_box() {
     [ $((cx - 640)) -le 2 ] && [ $((640 - cx)) -le 2 ] && [ $((cy - 512)) -le 2 ] && [ $((512 - cy)) -le 2 ] ||
         fail "the box \"$1\" is centred at $cx,$cy, not over the game at 640,512"
     screenshot "box"
-    xdotool windowactivate --sync "$id" key Return
+    timeout 10 xdotool windowactivate --sync "$id" key Return || fail "the box \"$1\" did not take the key"
     wait_for "the box \"$1\" to close" 10 gone "$id"
 }
 
@@ -191,9 +191,9 @@ click MusOp 3570 4560 3120    # Close
 wait_for "the name prompt" 10 shown Form32
 expect_top Form32
 click Form32 1455 1600 860    # the name box
-xdotool type --delay 30 "Maximilian"
+timeout 10 xdotool type --delay 30 "Maximilian" || fail "xdotool did not type"
 screenshot "name-prompt"
-xdotool key Return
+timeout 10 xdotool key Return || fail "xdotool did not press Enter"
 for i in 1 2 3; do answer_box "Story"; done
 
 wait_for "the first scene" 10 shown Form1
