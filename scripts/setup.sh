@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins
   libsdl2-mixer-dev
   libgtest-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-wine
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()

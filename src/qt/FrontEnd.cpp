@@ -3,21 +3,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGroupBox>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
+#include <QScreen>
 #include <QSvgRenderer>
-#include <QRegularExpression>
+#include <QWindow>
+#include <algorithm>
 #include <chrono>
+
+#include "qt/Fonts.h"
+#include "qt/Widgets.h"
 
 namespace qtfront {
 
@@ -27,42 +27,25 @@ QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cas
 
 int px(int twips) { return twips / ui::kTwipsPerPixel; }
 
-// The fonts the windows ask for are not on a Linux desktop; these free fonts
-// come close.
-QFont fontFor(const ui::Font& f, const ui::Font& windowFont) {
-    const ui::Font& use = f.name.empty() ? windowFont : f;
-    QString family = "Liberation Sans";
-    if (use.name == "MS Serif" || use.name == "Modern No. 20" || use.name == "Engravers MT" ||
-        use.name == "Times New Roman") {
-        family = "Liberation Serif";
-    } else if (use.name == "Eurostile") {
-        family = "DejaVu Sans";
-    }
-    QFont font(family);
-    font.setPointSizeF(use.size > 0 ? use.size : 8.25);
-    font.setBold(use.bold);
-    return font;
-}
-
 QColor colorOf(const ui::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
-// The stand-in fonts are wider than the ones the windows were laid out for:
-// a caption that would not fit its control is drawn a little smaller instead
-// of being cut off.
-QFont fitted(QFont font, const QString& text, QSize box, bool wrap) {
-    if (text.isEmpty() || box.isEmpty()) return font;
-    QString shown = text;
-    shown.remove(QRegularExpression("&(?!&)"));
-    const int flags = wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
-    for (double size = font.pointSizeF(); size > 5.5; size -= 0.25) {
-        font.setPointSizeF(size);
-        QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 100000), flags, shown);
-        if (need.width() <= box.width() && need.height() <= box.height()) break;
-    }
-    return font;
-}
+// How long after the game's own steps an activation on the screen still
+// counts as their echo (the window manager's answer to a click, a raise or an
+// unmapped window) rather than as the player's choice.
+constexpr std::int64_t kSettleMs = 600;
+// How long an activation the front end asked for is waited for.
+constexpr std::int64_t kAskedMs = 3000;
 
 }  // namespace
+
+QRect gameArea() {
+    const QSize area(640, 480);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return QRect(QPoint(0, 0), area);
+    QRect g = screen->geometry();
+    return QRect(g.x() + std::max(0, (g.width() - area.width()) / 2),
+                 g.y() + std::max(0, (g.height() - area.height()) / 2), area.width(), area.height());
+}
 
 // --- Host --------------------------------------------------------------------------
 
@@ -76,17 +59,18 @@ void QtHost::messageBox(const std::string& title, const std::string& text, ui::B
         boxHook(title, text, icon);
         return;
     }
-    QMessageBox box;
-    box.setWindowTitle(qs(title));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(qs(text));
+    MessageBox::Icon shown = MessageBox::Icon::None;
     switch (icon) {
-        case ui::BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case ui::BoxIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case ui::BoxIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case ui::BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case ui::BoxIcon::Information: shown = MessageBox::Icon::Information; break;
+        case ui::BoxIcon::Exclamation: shown = MessageBox::Icon::Exclamation; break;
+        case ui::BoxIcon::Critical: shown = MessageBox::Icon::Critical; break;
+        case ui::BoxIcon::None: break;
     }
-    box.setStandardButtons(QMessageBox::Ok);
+    MessageBox box(qs(title), qs(text), shown);
+    box.adjustSize();
+    QRect r(QPoint(0, 0), box.size());
+    r.moveCenter(gameArea().center());
+    box.move(r.topLeft());
     box.exec();
 }
 
@@ -119,87 +103,24 @@ void QtHost::endProgram() {
     QCoreApplication::exit(0);
 }
 
-// --- Control widgets -------------------------------------------------------------
-
-// A widget that reports the player's left click (on release, inside it).
-template <class Base>
-class Clickable : public Base {
-public:
-    Clickable(QWidget* parent, std::function<void()> clicked) : Base(parent), clicked_(std::move(clicked)) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()) && clicked_) clicked_();
-    }
-
-private:
-    std::function<void()> clicked_;
-};
-
-// A picture, a picture box or the client area of a window: paints its picture
-// at its own size (cut off by the widget).
-class PictureWidget : public Clickable<QWidget> {
-public:
-    using Clickable::Clickable;
-    QPixmap pixmap;
-    QColor background;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (background.isValid()) p.fillRect(rect(), background);
-        if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
-    }
-};
-
-using ClickLabel = Clickable<QLabel>;
-
-// One window of the game on the screen.
-class WindowView : public QWidget {
-public:
-    WindowView(FrontEnd& fe, ui::Window& w);
-    void syncFrom(ui::Window& w);
-    std::uint64_t serial() const { return serial_; }
-    QWidget* widgetFor(const std::string& control) const {
-        auto it = widgets_.find(control);
-        return it == widgets_.end() ? nullptr : it->second;
-    }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
-private:
-    void build(ui::Window& w);
-
-    FrontEnd& fe_;
-    std::string name_;
-    std::uint64_t serial_;
-    PictureWidget* client_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
-    std::map<std::string, QWidget*> widgets_;
-    std::map<std::string, QFont> baseFonts_;
-    std::map<std::string, QAction*> actions_;
-    std::map<std::string, QMenu*> menus_;
-};
+// --- Windows ---------------------------------------------------------------------------
 
 WindowView::WindowView(FrontEnd& fe, ui::Window& w) : QWidget(nullptr), fe_(fe), name_(w.name()), serial_(w.serial()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    Qt::WindowFlags flags = Qt::Window;
-    if (!w.hasTitleBar()) {
-        flags |= Qt::FramelessWindowHint;
-    } else if (!w.controlBox) {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    }
-    setWindowFlags(flags);
-    if (w.hasIcon) {
-        setWindowIcon(QIcon(fe.picture({"icon", 32, 32})));
-    }
+    // The game draws its own title bars: a window manager's would offer
+    // buttons the game's windows do not have. The layouts are fixed in size.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowRole(qs(name_));
+    QPixmap icon = w.hasIcon ? fe.picture({"icon", 32, 32}) : QPixmap();
+    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    std::string window = name_;
+    title_ = new TitleBar(this, icon, w.controlBox, [this, window] {
+        fe_.act([this, window] { return fe_.app().close(window); });
+    });
     build(w);
 }
+
+QWidget* WindowView::clientArea() const { return client_; }
 
 void WindowView::build(ui::Window& w) {
     const std::string window = w.name();
@@ -242,26 +163,24 @@ void WindowView::build(ui::Window& w) {
         QWidget* parent = client_;
         if (c->container()) parent = widgets_.at(c->container()->name());
         QWidget* widget = nullptr;
+        const QFont font = GameFonts::fontFor(c->font, w.font);
         switch (c->kind()) {
             case ui::Kind::Button: {
-                auto* b = new QPushButton(parent);
-                b->setAutoDefault(false);
+                auto* b = new CaptionButton(parent);
+                b->setBaseFont(font);
                 QObject::connect(b, &QPushButton::clicked, this, clicked);
                 widget = b;
                 break;
             }
             case ui::Kind::Label: {
-                auto* l = new ClickLabel(parent, clicked);
-                l->setTextFormat(Qt::PlainText);
-                l->setWordWrap(true);
-                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                auto* l = new GameLabel(parent, clicked);
+                l->setBaseFont(font);
                 bool transparent = static_cast<ui::Label*>(c)->transparent;
                 l->setAutoFillBackground(!transparent);
-                if (c->foreColor.isSet()) {
-                    QPalette pal = l->palette();
-                    pal.setColor(QPalette::WindowText, colorOf(c->foreColor));
-                    l->setPalette(pal);
-                }
+                QPalette pal = l->palette();
+                if (c->foreColor.isSet()) pal.setColor(QPalette::WindowText, colorOf(c->foreColor));
+                if (c->backColor.isSet()) pal.setColor(QPalette::Window, colorOf(c->backColor));
+                l->setPalette(pal);
                 widget = l;
                 break;
             }
@@ -279,24 +198,25 @@ void WindowView::build(ui::Window& w) {
                         return fe_.app().type(window, control, text.toStdString());
                     });
                 });
+                e->setFont(font);
                 widget = e;
                 break;
             }
             case ui::Kind::Option: {
-                auto* r = new QRadioButton(parent);
+                auto* r = new CaptionOption(parent);
                 r->setAutoExclusive(false);
+                r->setBaseFont(font);
                 QObject::connect(r, &QRadioButton::clicked, this, clicked);
                 widget = r;
                 break;
             }
             case ui::Kind::Frame:
                 widget = new QGroupBox(parent);
+                widget->setFont(font);
                 break;
             default:
                 continue;
         }
-        widget->setFont(fontFor(c->font, w.font));
-        baseFonts_[control] = widget->font();
         widgets_[control] = widget;
         byParent[parent].emplace_back(c, widget);
     }
@@ -310,17 +230,32 @@ void WindowView::build(ui::Window& w) {
             }
         }
     }
-
 }
 
 void WindowView::syncFrom(ui::Window& w) {
     setWindowTitle(qs(w.Caption));
-    int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    int top = 0;
     QSize client(px(w.Width), px(w.Height));
-    if (menuBar_) menuBar_->setGeometry(0, 0, client.width(), menuHeight);
-    client_->setGeometry(0, menuHeight, client.width(), client.height());
-    setFixedSize(client.width(), client.height() + menuHeight);
-    move(px(w.Left), px(w.Top));
+    title_->setVisible(w.hasTitleBar());
+    if (w.hasTitleBar()) {
+        title_->setCaption(qs(w.Caption));
+        title_->setGeometry(0, 0, client.width(), TitleBar::kHeight);
+        top += TitleBar::kHeight;
+    }
+    if (menuBar_) {
+        int menuHeight = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, top, client.width(), menuHeight);
+        top += menuHeight;
+    }
+    client_->setGeometry(0, top, client.width(), client.height());
+    setFixedSize(client.width(), client.height() + top);
+    // The player may have moved the window by its title bar: it stays there
+    // until the game places it anew.
+    QPoint place = gameArea().topLeft() + QPoint(px(w.Left), px(w.Top));
+    if (place != placed_) {
+        move(place);
+        placed_ = place;
+    }
 
     for (ui::Control* c : w.controls()) {
         if (auto a = actions_.find(c->name()); a != actions_.end()) {
@@ -341,12 +276,10 @@ void WindowView::syncFrom(ui::Window& w) {
         QString caption = qs(c->Caption);
         switch (c->kind()) {
             case ui::Kind::Button:
-                if (static_cast<QPushButton*>(widget)->text() != caption) static_cast<QPushButton*>(widget)->setText(caption);
-                widget->setFont(fitted(baseFonts_[c->name()], caption, widget->size() - QSize(8, 4), false));
+                static_cast<CaptionButton*>(widget)->setCaption(caption);
                 break;
             case ui::Kind::Label:
-                if (static_cast<QLabel*>(widget)->text() != caption) static_cast<QLabel*>(widget)->setText(caption);
-                widget->setFont(fitted(baseFonts_[c->name()], caption, widget->size(), true));
+                static_cast<GameLabel*>(widget)->setCaption(caption);
                 break;
             case ui::Kind::TextBox: {
                 auto* e = static_cast<QLineEdit*>(widget);
@@ -354,8 +287,8 @@ void WindowView::syncFrom(ui::Window& w) {
                 break;
             }
             case ui::Kind::Option: {
-                auto* r = static_cast<QRadioButton*>(widget);
-                r->setText(caption);
+                auto* r = static_cast<CaptionOption*>(widget);
+                r->setCaption(caption);
                 r->setChecked(static_cast<ui::OptionButton*>(c)->value());
                 break;
             }
@@ -366,6 +299,80 @@ void WindowView::syncFrom(ui::Window& w) {
                 break;
         }
         widget->setVisible(c->Visible);
+    }
+    makeRoomForText(w);
+    refitTexts();
+}
+
+// Labels may overlap: a label in front covers the one behind it with its box.
+// Where the front one's text ends below the top of the text behind (a long
+// page, a long name), the text behind is drawn below the end of the text in
+// front; where it ends above, an opaque box in front stops at the text behind.
+// The layer keeps the positions the game set; only the drawing makes room.
+void WindowView::makeRoomForText(ui::Window& w) {
+    struct Item {
+        ui::Control* control;
+        GameLabel* label;
+        QRect box;  // where it is drawn
+    };
+    std::map<QWidget*, std::vector<Item>> byParent;
+    for (ui::Control* c : w.controls()) {
+        if (c->kind() != ui::Kind::Label || !c->Visible) continue;
+        auto* l = static_cast<GameLabel*>(widgetFor(c->name()));
+        byParent[l->parentWidget()].push_back({c, l, l->geometry()});
+    }
+    auto textHeight = [](const Item& it, const QFont& font) {
+        if (it.label->text().isEmpty()) return 0;
+        return QFontMetrics(font).boundingRect(QRect(0, 0, it.box.width(), 100000), GameLabel::kFlags, it.label->text())
+            .height();
+    };
+    for (auto& [parent, items] : byParent) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Item& front = items[i];
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                Item& behind = items[j];
+                bool side = front.box.left() < behind.box.right() && behind.box.left() < front.box.right();
+                if (!side || front.box.top() > behind.box.top()) continue;
+                if (behind.label->text().isEmpty()) continue;
+                int textEnd = front.box.top() + textHeight(front, front.label->baseFont());
+                if (textEnd > behind.box.top()) {
+                    // Move the text behind down, keeping its bottom unless its
+                    // text needs more.
+                    int bottom = behind.box.bottom() + 1;
+                    behind.box.setTop(textEnd);
+                    int need = textHeight(behind, behind.label->baseFont());
+                    behind.box.setHeight(std::max(bottom - textEnd, need));
+                    front.box.setHeight(std::max(front.box.height(), textEnd - front.box.top()));
+                }
+                // An opaque box in front would paint over the text behind.
+                if (front.label->autoFillBackground() && front.box.bottom() >= behind.box.top()) {
+                    front.box.setBottom(behind.box.top() - 1);
+                }
+            }
+        }
+        for (Item& it : items) {
+            if (it.label->geometry() != it.box) it.label->setGeometry(it.box);
+        }
+    }
+    // A label whose last line reaches a pixel or two below its box (into the
+    // space under the letters) is drawn that much taller rather than cut.
+    for (ui::Control* c : w.controls()) {
+        if (c->kind() != ui::Kind::Label) continue;
+        auto* l = static_cast<GameLabel*>(widgetFor(c->name()));
+        if (l->text().isEmpty()) continue;
+        QFontMetrics fm(l->baseFont());
+        int need = fm.boundingRect(QRect(0, 0, l->width(), 100000), GameLabel::kFlags, l->text()).height();
+        if (need > l->height() && need - l->height() <= fm.descent()) l->resize(l->width(), need);
+    }
+}
+
+// A widget that is not shown gets its resize only when it is shown: fit the
+// texts to their boxes now.
+void WindowView::refitTexts() {
+    for (auto& [name, widget] : widgets_) {
+        if (auto* l = dynamic_cast<GameLabel*>(widget)) l->refit();
+        if (auto* b = dynamic_cast<CaptionButton*>(widget)) b->refit();
+        if (auto* o = dynamic_cast<CaptionOption*>(widget)) o->refit();
     }
 }
 
@@ -395,9 +402,9 @@ void WindowView::keyPressEvent(QKeyEvent* e) {
 }
 
 void WindowView::changeEvent(QEvent* e) {
-    // The player brought this window to the front.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !fe_.app().busy()) {
-        fe_.app().raise(name_);
+    if (e->type() == QEvent::ActivationChange) {
+        title_->update();
+        if (isActiveWindow()) fe_.windowActivated(name_);
     }
     QWidget::changeEvent(e);
 }
@@ -405,6 +412,8 @@ void WindowView::changeEvent(QEvent* e) {
 // --- Front end -----------------------------------------------------------------------
 
 FrontEnd::FrontEnd(ui::App& app, QtHost& host) : app_(app), host_(host) {
+    GameFonts::load();
+    clock_.start();
     tick_.setSingleShot(true);
     QObject::connect(&tick_, &QTimer::timeout, this, [this] { act([] { return std::string(); }); });
     app_.onChanged = [this] { sync(); };
@@ -425,6 +434,12 @@ QWidget* FrontEnd::windowWidget(const std::string& window) const { return view(w
 QWidget* FrontEnd::controlWidget(const std::string& window, const std::string& control) const {
     WindowView* v = view(window);
     return v ? v->widgetFor(control) : nullptr;
+}
+
+std::unique_ptr<WindowView> FrontEnd::viewOf(ui::Window& w) {
+    auto v = std::make_unique<WindowView>(*this, w);
+    v->syncFrom(w);
+    return v;
 }
 
 QPixmap FrontEnd::picture(const ui::Picture& p) {
@@ -462,7 +477,6 @@ void FrontEnd::sync() {
             ++it;
         }
     }
-    std::vector<std::string> order;
     for (ui::Window* w : app_.zOrder()) {
         if (!w->isVisible()) {
             if (WindowView* v = view(w->name())) v->hide();
@@ -472,16 +486,84 @@ void FrontEnd::sync() {
         if (!v) {
             v = new WindowView(*this, *w);
             views_[w->name()] = v;
+            watchPresses(v);
         }
         v->syncFrom(*w);
         v->show();
-        order.push_back(w->name());
     }
-    if (order != appliedOrder_) {
-        for (const auto& name : order) view(name)->raise();
-        if (!order.empty()) view(order.back())->activateWindow();
-        appliedOrder_ = order;
+    restack();
+}
+
+void FrontEnd::restack() {
+    std::vector<WindowView*> shown;
+    std::vector<std::string> order;
+    for (ui::Window* w : app_.zOrder()) {
+        if (!w->isVisible()) continue;
+        if (WindowView* v = view(w->name())) {
+            shown.push_back(v);
+            order.push_back(w->name());
+        }
     }
+    // Whenever the layer raised a window, not only when its order changed: a
+    // window the game shows comes forward even where the screen's order had
+    // drifted from the layer's (a window manager raising the clicked window).
+    // Nothing is raised between the game's steps, so a game in the background
+    // of the desktop stays there.
+    if (order == stackedOrder_ && app_.raises() == stackedRaises_) return;
+    stackedOrder_ = order;
+    stackedRaises_ = app_.raises();
+    // (The offscreen platform has no stacking to set.)
+    static const bool stacks = QGuiApplication::platformName() != "offscreen";
+    if (stacks) {
+        for (WindowView* v : shown) v->raise();
+    }
+    if (!shown.empty()) {
+        WindowView* front = shown.back();
+        if (QApplication::activeWindow() != front) {
+            asked_[front->name()] = clock_.elapsed() + kAskedMs;
+            front->activateWindow();
+        }
+    }
+    settledAt_ = clock_.elapsed() + kSettleMs;
+}
+
+void FrontEnd::watchPresses(WindowView* v) {
+    v->winId();  // the native window exists from now on
+    if (QWindow* handle = v->windowHandle()) handle->installEventFilter(this);
+}
+
+// A press of the player's mouse on a window raises it before anything else
+// happens, as a click does in the layer; the screen follows at once.
+bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && !app_.busy() && !app_.ended()) {
+        for (auto& [name, v] : views_) {
+            if (v && v->windowHandle() == watched) {
+                app_.raise(name);
+                restack();
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+// The window manager made a window active. The player's own choice (a key of
+// the window manager, a task bar) raises it in the layer; an activation that
+// the front end asked for, or that follows the game's own steps (a click and
+// its handler, a window unloaded), does not reorder the layer.
+void FrontEnd::windowActivated(const std::string& window) {
+    if (app_.busy() || app_.ended()) return;
+    const std::int64_t now = clock_.elapsed();
+    if (auto it = asked_.find(window); it != asked_.end()) {
+        bool expected = now < it->second;
+        asked_.erase(it);
+        if (expected) return;
+    }
+    if (now < settledAt_) return;
+    ui::Window* front = app_.front();
+    if (front && front->name() == window) return;
+    app_.raise(window);
+    restack();
 }
 
 void FrontEnd::act(const std::function<std::string()>& action) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -14,9 +15,20 @@
 #include "sound/Player.h"
 #include "ui/App.h"
 
+class QMenu;
+class QMenuBar;
+class QAction;
+
 namespace qtfront {
 
-class WindowView;
+class FrontEnd;
+class PictureWidget;
+class TitleBar;
+
+// The 640 x 480 desktop the game was laid out for, in the middle of the
+// primary screen (at its top left on a screen that small). Every window keeps
+// its Left and Top relative to it, and message boxes are centred over it.
+QRect gameArea();
 
 // The real world for the window layer: message boxes, clock, random numbers,
 // sound and program end.
@@ -43,8 +55,48 @@ private:
     sound::Player player_;
 };
 
+// One window of the game on the screen: its own title bar (only when the
+// window has one), its menu bar, and its controls over its picture.
+class WindowView : public QWidget {
+public:
+    WindowView(FrontEnd& fe, ui::Window& w);
+    void syncFrom(ui::Window& w);
+    const std::string& name() const { return name_; }
+    std::uint64_t serial() const { return serial_; }
+    QWidget* widgetFor(const std::string& control) const {
+        auto it = widgets_.find(control);
+        return it == widgets_.end() ? nullptr : it->second;
+    }
+    // The area the window's controls lie in (below the title and menu bars).
+    QWidget* clientArea() const;
+    TitleBar* titleBar() const { return title_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void build(ui::Window& w);
+    void makeRoomForText(ui::Window& w);
+    void refitTexts();
+
+    FrontEnd& fe_;
+    std::string name_;
+    std::uint64_t serial_;
+    TitleBar* title_ = nullptr;
+    PictureWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::map<std::string, QWidget*> widgets_;
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, QMenu*> menus_;
+    QPoint placed_{-1000000, -1000000};
+};
+
 // Draws every loaded, visible window of the layer as a top-level widget and
-// feeds the player's clicks, typing and keys back into the layer.
+// feeds the player's clicks, typing and keys back into the layer. The
+// stacking of the windows on the screen follows the layer's z-order.
 class FrontEnd : public QObject {
 public:
     FrontEnd(ui::App& app, QtHost& host);
@@ -61,19 +113,39 @@ public:
     QWidget* controlWidget(const std::string& window, const std::string& control) const;
     ui::App& app() { return app_; }
 
+    // A view of any window, for looking at its design: not tied to the layer.
+    std::unique_ptr<WindowView> viewOf(ui::Window& w);
+
     // Pictures rendered once at their own size; a missing one shows as a
     // placeholder with its name.
     QPixmap picture(const ui::Picture& p);
 
+    // A window of the game became the active one on the screen.
+    void windowActivated(const std::string& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    friend class WindowView;
     void scheduleTick();
+    // Stacks the shown windows on the screen in the layer's order and makes
+    // the front one the active window.
+    void restack();
+    void watchPresses(WindowView* v);
 
     ui::App& app_;
     QtHost& host_;
     std::map<std::string, QPointer<WindowView>> views_;
     QTimer tick_;
     QHash<QString, QPixmap> pictures_;
-    std::vector<std::string> appliedOrder_;
+
+    // Telling the player's own activations from those the game caused.
+    QElapsedTimer clock_;
+    std::int64_t settledAt_ = 0;                  // activations before this follow the game's own steps
+    std::map<std::string, std::int64_t> asked_;   // windows the front end activated, until when
+    std::vector<std::string> stackedOrder_;       // the shown windows as last stacked, back to front
+    std::uint64_t stackedRaises_ = 0;
 };
 
 }  // namespace qtfront

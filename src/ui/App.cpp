@@ -110,6 +110,7 @@ void App::raise(const std::string& name) {
     if (!w) return;
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), w), zOrder_.end());
     zOrder_.push_back(w);
+    ++raises_;
 }
 
 // --- Services for handlers --------------------------------------------------------

@@ -86,6 +86,10 @@ public:
     // Loaded windows back to front.
     std::vector<Window*> zOrder() const;
     Window* front() const;
+    // Counts every raise: a show, a click, the player's raise. A front end
+    // brings a window forward on the screen whenever this moves, also when the
+    // window was in front already.
+    std::uint64_t raises() const { return raises_; }
     bool ended() const { return ended_; }
     bool busy() const { return depth_ > 0; }
     Host& host() { return host_; }
@@ -122,6 +126,7 @@ private:
     bool ended_ = false;
     std::uint64_t serial_ = 0;
     std::uint64_t timerSequence_ = 0;
+    std::uint64_t raises_ = 0;
 };
 
 // The running game's window layer.

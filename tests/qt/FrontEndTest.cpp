@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "frame/Windows.h"
 #include "scenes/Scenes.h"
 #include "qt/FrontEnd.h"
+#include "qt/Widgets.h"
 
 namespace {
 
@@ -60,7 +63,8 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(title->windowTitle(), "Quorvale");
-    EXPECT_EQ(title->pos(), QPoint(1035 / 15, 1095 / 15));
+    // The 640 x 480 desktop the game was laid out for lies in the middle of the screen.
+    EXPECT_EQ(title->pos(), qtfront::gameArea().topLeft() + QPoint(1035 / 15, 1095 / 15));
     screenshot(fe, "Form31");
 
     control<QPushButton>(fe, "Form31", "Command1")->click();
@@ -112,10 +116,10 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     EXPECT_FALSE(control<QWidget>(fe, "Con", "South")->isVisible());
     ASSERT_NE(fe.windowWidget("Form1"), nullptr);
     screenshot(fe, "Form1");
-    // The client area has the window's size; the menu bar lies above it.
+    // The client area has the window's size; the title bar and the menu bar lie above it.
     QMenuBar* menus = con->findChild<QMenuBar*>();
     ASSERT_NE(menus, nullptr);
-    EXPECT_EQ(con->height(), 1440 / 15 + menus->height());
+    EXPECT_EQ(con->height(), qtfront::TitleBar::kHeight + menus->height() + 1440 / 15);
     EXPECT_EQ(con->width(), 8160 / 15);
 
     // A verb pressed on the real button shows in the verb label, "&" and all.
@@ -144,6 +148,165 @@ TEST(QtFrontEnd, NewGameToTheControlWindow) {
     EXPECT_TRUE(control<QPushButton>(fe, "Form14", "Command1")->isVisible());
     EXPECT_FALSE(control<QLineEdit>(fe, "Form14", "Text1")->isVisible());
     screenshot(fe, "Form14");
+}
+
+
+// --- The screen follows the layer ----------------------------------------------------
+
+std::vector<std::string> shownBy;
+
+class Back : public ui::Window {
+public:
+    static constexpr const char* kName = "Back";
+    Back() : ui::Window(kName, "", {0, 0, 3000, 2000}) {
+        Command1.onClick = [] {
+            shownBy.push_back("Command1");
+            ui::app().show("Front");
+        };
+    }
+    ui::Button Command1{this, "Command1", "Show the other", {0, 0, 1500, 300}};
+};
+
+class Front : public ui::Window {
+public:
+    static constexpr const char* kName = "Front";
+    Front() : ui::Window(kName, "Front", {1500, 1500, 3000, 2000}) {}
+    ui::Label Label1{this, "Label1", "In front", {0, 0, 1500, 300}};
+};
+
+void settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST(QtFrontEnd, TheScreenFollowsTheLayersOrder) {
+    int argc = 1;
+    char arg0[] = "quorvale-qt-tests";
+    char* argv[] = {arg0, nullptr};
+    QApplication qapp(argc, argv);
+    qtfront::QtHost host;
+    ui::App app(host);
+    app.registerWindow(Back::kName, [] { return std::make_unique<Back>(); });
+    app.registerWindow(Front::kName, [] { return std::make_unique<Front>(); });
+    qtfront::FrontEnd fe(app, host);
+    fe.act([&] {
+        app.start(Back::kName);
+        app.show(Front::kName);
+        return std::string();
+    });
+    settle(50);
+    auto frontName = [&] { return app.front()->name(); };
+    ASSERT_EQ(frontName(), "Front");
+    EXPECT_EQ(QApplication::activeWindow(), fe.windowWidget("Front"));
+
+    // A press of the mouse on the window behind raises it before anything else.
+    QWidget* back = fe.windowWidget("Back");
+    QTest::mousePress(back->windowHandle(), Qt::LeftButton, {}, QPoint(50, 100));
+    EXPECT_EQ(frontName(), "Back");
+    QTest::mouseRelease(back->windowHandle(), Qt::LeftButton, {}, QPoint(50, 100));
+    settle(50);
+    EXPECT_EQ(QApplication::activeWindow(), back);
+
+    // Its handler brings the other window forward again; the activation that
+    // the click made arrives late and reorders nothing.
+    auto* button = qobject_cast<QPushButton*>(fe.controlWidget("Back", "Command1"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(shownBy, std::vector<std::string>{"Command1"});
+    EXPECT_EQ(frontName(), "Front");
+    fe.windowActivated("Back");
+    EXPECT_EQ(frontName(), "Front");
+    settle(50);
+    EXPECT_EQ(QApplication::activeWindow(), fe.windowWidget("Front"));
+
+    // The screen has drifted (the window behind became active, as a window
+    // manager may do); a show of the window already in front of the layer
+    // still brings it forward on the screen.
+    back->activateWindow();
+    settle(50);
+    ASSERT_EQ(QApplication::activeWindow(), back);
+    EXPECT_EQ(frontName(), "Front");
+    fe.act([&] {
+        app.show(Front::kName);
+        return std::string();
+    });
+    settle(50);
+    EXPECT_EQ(QApplication::activeWindow(), fe.windowWidget("Front"));
+
+    // Long after the game's last step, the player's own activation (a key of
+    // the window manager) raises the window in the layer.
+    settle(800);
+    fe.windowActivated("Back");
+    EXPECT_EQ(frontName(), "Back");
+}
+
+// A message box lies over the middle of the game's 640 x 480 area, with a
+// title bar that offers only what works: its close button, which is OK.
+TEST(QtFrontEnd, MessageBoxesLieOverTheGame) {
+    int argc = 1;
+    char arg0[] = "quorvale-qt-tests";
+    char* argv[] = {arg0, nullptr};
+    QApplication qapp(argc, argv);
+    qtfront::QtHost host;
+    QRect seen;
+    QString text, title;
+    bool closeButton = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<qtfront::MessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = box->frameGeometry();
+        text = box->text();
+        auto* bar = box->findChild<qtfront::TitleBar*>();
+        ASSERT_NE(bar, nullptr);
+        title = bar->caption();
+        closeButton = bar->hasCloseButton();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    host.messageBox("Story", "    You, Maximilian, are a CIA agent stationed in Istanbul, Turkey.",
+                    ui::BoxIcon::Information);
+    EXPECT_EQ(title, "Story");
+    EXPECT_EQ(text, "    You, Maximilian, are a CIA agent stationed in Istanbul, Turkey.");
+    EXPECT_TRUE(closeButton);
+    QPoint centre = qtfront::gameArea().center();
+    EXPECT_LE((seen.center() - centre).manhattanLength(), 2) << seen.x() << "," << seen.y();
+}
+
+// The game draws its windows' title bars: a title bar only where the window
+// has a caption or a close box, and a close button only on a window with a
+// close box; that button closes it as the layer's close does.
+TEST(QtFrontEnd, TitleBarsShowOnlyWhatWorks) {
+    int argc = 1;
+    char arg0[] = "quorvale-qt-tests";
+    char* argv[] = {arg0, nullptr};
+    QApplication qapp(argc, argv);
+    qtfront::QtHost host;
+    host.boxHook = [](const std::string&, const std::string&, ui::BoxIcon) {};
+    ui::App app(host);
+    registerGameWindows(app);
+    qtfront::FrontEnd fe(app, host);
+    for (const std::string& name : app.registeredNames()) {
+        std::unique_ptr<ui::Window> w = app.design(name);
+        std::unique_ptr<qtfront::WindowView> view = fe.viewOf(*w);
+        EXPECT_EQ(view->titleBar()->isVisibleTo(view.get()), w->hasTitleBar()) << name;
+        EXPECT_EQ(view->titleBar()->hasCloseButton(), w->controlBox) << name;
+        // Fixed in size, and no frame of a window manager around it.
+        EXPECT_EQ(view->minimumSize(), view->maximumSize()) << name;
+        EXPECT_TRUE(view->windowFlags() & Qt::FramelessWindowHint) << name;
+    }
+
+    fe.act([&] {
+        startGame(app);
+        return std::string();
+    });
+    control<QPushButton>(fe, "Form31", "Command5")->click();  // Set Sound Controls
+    auto* options = fe.view("MusOp");
+    ASSERT_NE(options, nullptr);
+    qtfront::TitleBar* bar = options->titleBar();
+    QPoint close = bar->closeButtonRect().center();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, close);
+    EXPECT_FALSE(app.isLoaded("MusOp"));
+    EXPECT_EQ(fe.view("MusOp"), nullptr);
 }
 
 }  // namespace

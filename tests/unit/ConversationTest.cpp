@@ -90,7 +90,9 @@ TEST(TicketButtons, EachWayOfBuying) {
         EXPECT_FALSE(b.Command3.Visible);
         EXPECT_FALSE(b.Command4.Visible);
         EXPECT_EQ(b.Label1.Caption, GameState.ConvText1);
-        if (c.page) EXPECT_EQ(GameState.ConvText1, c.page);
+        if (c.page) {
+            EXPECT_EQ(GameState.ConvText1, c.page);
+        }
     }
 }
 

@@ -104,9 +104,11 @@ protected:
         add<Form31>();
         add<Form32>();
         add<Lose>();
-        for (const auto& [name, room] : std::vector<std::pair<std::string, int>>{
+        for (const auto& standIn : std::vector<std::pair<std::string, int>>{
                  {"Form1", 1}, {"Form4", 4}, {"Form5", 5}, {"Form8", 0}, {"Inven", 0}, {"Conv", 0}}) {
-            app.registerWindow(name, [name, room] { return std::make_unique<StandIn>(name, room); });
+            app.registerWindow(standIn.first, [name = standIn.first, room = standIn.second] {
+                return std::make_unique<StandIn>(name, room);
+            });
         }
         app.start(Form31::kName);
 

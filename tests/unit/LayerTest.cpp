@@ -29,8 +29,8 @@ public:
             ui::app().endProgram();
             journal.push_back("after end");
         };
-        Timer1.onTimer = [this] { journal.push_back("Alpha.Timer1@" + std::to_string(ui::app().now())); };
-        Timer2.onTimer = [this] { journal.push_back("Alpha.Timer2@" + std::to_string(ui::app().now())); };
+        Timer1.onTimer = [] { journal.push_back("Alpha.Timer1@" + std::to_string(ui::app().now())); };
+        Timer2.onTimer = [] { journal.push_back("Alpha.Timer2@" + std::to_string(ui::app().now())); };
         Option1.setValue(true);
     }
     ~Alpha() override { ++destroyed; }
@@ -133,6 +133,21 @@ TEST_F(Layer, AHandlerMayUnloadItsOwnWindowAndGoOn) {
     // The next touch loads a fresh one in its design state.
     EXPECT_EQ(app.touch("Alpha").serial() > first, true);
     EXPECT_EQ(app.get<Alpha>().Label1.Caption, "loaded");
+}
+
+// A show of the window already in front changes no order but still counts as
+// a raise, so that the screen brings it forward; hiding and touching do not.
+TEST_F(Layer, EveryShowCountsAsARaise) {
+    app.start("Alpha");
+    std::vector<ui::Window*> order = app.zOrder();
+    std::uint64_t before = app.raises();
+    app.show("Alpha");
+    EXPECT_EQ(app.zOrder(), order);
+    EXPECT_GT(app.raises(), before);
+    before = app.raises();
+    app.touch("Beta");
+    app.hide("Alpha");
+    EXPECT_EQ(app.raises(), before);
 }
 
 TEST_F(Layer, UnloadingWhatIsNotLoadedDoesNothing) {

@@ -1,0 +1,326 @@
+#include "qt/Widgets.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace qtfront {
+
+// --- Pictures ------------------------------------------------------------------------
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (background.isValid()) p.fillRect(rect(), background);
+    if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
+}
+
+// --- Labels ----------------------------------------------------------------------------
+
+GameLabel::GameLabel(QWidget* parent, std::function<void()> clicked) : Clickable(parent, std::move(clicked)) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void GameLabel::setBaseFont(const QFont& font) {
+    base_ = font;
+    refit();
+}
+
+void GameLabel::refit() {
+    fit_ = fitText(base_, text(), size(), kFlags);
+    if (font() != fit_.font) setFont(fit_.font);
+    update();
+}
+
+QRect GameLabel::textRect() const {
+    if (text().isEmpty()) return {};
+    return QFontMetrics(fit_.font).boundingRect(QRect(0, 0, width(), 100000), kFlags, text());
+}
+
+bool GameLabel::fits() const { return fit_.fits; }
+bool GameLabel::shrunk() const { return fit_.shrunk; }
+
+void GameLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(fit_.font);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(rect(), kFlags, text());
+}
+
+void GameLabel::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    refit();
+}
+
+void GameLabel::setCaption(const QString& text) {
+    if (this->text() == text) return;
+    setText(text);
+    refit();
+}
+
+// --- Buttons ---------------------------------------------------------------------------
+
+CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+void CaptionButton::setBaseFont(const QFont& font) {
+    base_ = font;
+    refit();
+}
+
+QRect CaptionButton::captionArea() const { return rect().adjusted(3, 1, -3, -1); }
+
+void CaptionButton::refit() {
+    fit_ = fitText(base_, text(), captionArea().size(), kFlags);
+    if (font() != fit_.font) setFont(fit_.font);
+    update();
+}
+
+QRect CaptionButton::captionRect() const {
+    if (text().isEmpty()) return {};
+    QRect area = captionArea();
+    QRect need = QFontMetrics(fit_.font).boundingRect(QRect(0, 0, area.width(), 100000), kFlags, text());
+    need.moveCenter(area.center());
+    return need;
+}
+
+bool CaptionButton::fits() const { return fit_.fits; }
+bool CaptionButton::shrunk() const { return fit_.shrunk; }
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+    p.setFont(fit_.font);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    QRect area = captionArea();
+    if (isDown()) area.translate(1, 1);
+    p.setClipRect(rect().adjusted(1, 1, -1, -1));
+    p.drawText(area, kFlags, text());
+}
+
+void CaptionButton::resizeEvent(QResizeEvent* e) {
+    QPushButton::resizeEvent(e);
+    refit();
+}
+
+void CaptionButton::setCaption(const QString& text) {
+    if (this->text() == text) return;
+    setText(text);
+    refit();
+}
+
+// --- Option buttons --------------------------------------------------------------------
+
+CaptionOption::CaptionOption(QWidget* parent) : QRadioButton(parent) {}
+
+void CaptionOption::setCaption(const QString& text) {
+    if (this->text() == text) return;
+    setText(text);
+    refit();
+}
+
+void CaptionOption::setBaseFont(const QFont& font) {
+    base_ = font;
+    refit();
+}
+
+QRect CaptionOption::captionArea() const { return rect().adjusted(kMark + 4, 0, 0, 0); }
+
+void CaptionOption::refit() {
+    fit_ = fitText(base_, text(), captionArea().size(), kFlags);
+    if (font() != fit_.font) setFont(fit_.font);
+    update();
+}
+
+QRect CaptionOption::captionRect() const {
+    if (text().isEmpty()) return {};
+    QRect area = captionArea();
+    QRect need = QFontMetrics(fit_.font).boundingRect(QRect(0, 0, area.width(), 100000), kFlags, text());
+    need.moveTopLeft(QPoint(area.left(), area.top() + (area.height() - need.height()) / 2));
+    return need;
+}
+
+void CaptionOption::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.rect = QRect(0, (height() - kMark) / 2, kMark, kMark);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, this);
+    p.setFont(fit_.font);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(captionArea(), kFlags, text());
+}
+
+void CaptionOption::resizeEvent(QResizeEvent* e) {
+    QRadioButton::resizeEvent(e);
+    refit();
+}
+
+bool CaptionOption::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+// --- Title bars ------------------------------------------------------------------------
+
+TitleBar::TitleBar(QWidget* window, QPixmap icon, bool closeBox, std::function<void()> closed)
+    : QWidget(window), icon_(std::move(icon)), closeBox_(closeBox), closed_(std::move(closed)) {
+    setFixedHeight(kHeight);
+}
+
+void TitleBar::setCaption(const QString& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    update();
+}
+
+QRect TitleBar::closeButtonRect() const {
+    if (!closeBox_) return {};
+    return QRect(width() - 18, 2, 16, 14);
+}
+
+void TitleBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool active = window()->isActiveWindow();
+    QLinearGradient g(0, 0, width(), 0);
+    g.setColorAt(0, active ? QColor(0, 0, 128) : QColor(128, 128, 128));
+    g.setColorAt(1, active ? QColor(16, 132, 208) : QColor(192, 192, 192));
+    p.fillRect(rect(), g);
+
+    int x = 3;
+    if (!icon_.isNull()) {
+        p.drawPixmap(QRect(2, 1, 16, 16), icon_);
+        x = 21;
+    }
+    QFont f = GameFonts::fontFor({"Tahoma", 8.25, true}, {});
+    p.setFont(f);
+    p.setPen(active ? Qt::white : QColor(212, 208, 200));
+    int right = closeBox_ ? closeButtonRect().left() - 2 : width() - 2;
+    QRect textArea(x, 0, std::max(0, right - x), height());
+    p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(f).elidedText(caption_, Qt::ElideRight, textArea.width()));
+
+    if (closeBox_) {
+        QRect r = closeButtonRect();
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.rect = r;
+        opt.state |= closePressed_ ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+        QPen pen(Qt::black, 2);
+        p.setPen(pen);
+        QRect cross = r.adjusted(5, 4, -5, -4).translated(closePressed_ ? 1 : 0, closePressed_ ? 1 : 0);
+        p.drawLine(cross.topLeft(), cross.bottomRight());
+        p.drawLine(cross.topRight(), cross.bottomLeft());
+    }
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    if (closeBox_ && closeButtonRect().contains(e->position().toPoint())) {
+        closePressed_ = true;
+        update();
+        return;
+    }
+    // The window manager moves the window when there is one; otherwise the
+    // window follows the mouse.
+    QWindow* handle = window()->windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    dragging_ = true;
+    dragFrom_ = e->globalPosition().toPoint() - window()->pos();
+}
+
+void TitleBar::mouseMoveEvent(QMouseEvent* e) {
+    if (dragging_) window()->move(e->globalPosition().toPoint() - dragFrom_);
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent* e) {
+    dragging_ = false;
+    if (!closePressed_) return;
+    closePressed_ = false;
+    update();
+    if (closeButtonRect().contains(e->position().toPoint()) && closed_) closed_();
+}
+
+// --- Message boxes ---------------------------------------------------------------------
+
+MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    setWindowTitle(title);
+    setWindowRole("MessageBox");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 1, 1, 1);
+    outer->setSpacing(0);
+    title_ = new TitleBar(this, QPixmap(), true, [this] { accept(); });
+    title_->setCaption(title);
+    outer->addWidget(title_);
+
+    auto* body = new QWidget(this);
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(12, 12, 12, 10);
+    rows->setSpacing(12);
+    auto* line = new QHBoxLayout();
+    line->setSpacing(12);
+    QStyle::StandardPixmap sp = QStyle::SP_CustomBase;
+    switch (icon) {
+        case Icon::Information: sp = QStyle::SP_MessageBoxInformation; break;
+        case Icon::Exclamation: sp = QStyle::SP_MessageBoxWarning; break;
+        case Icon::Critical: sp = QStyle::SP_MessageBoxCritical; break;
+        case Icon::None: break;
+    }
+    if (sp != QStyle::SP_CustomBase) {
+        auto* picture = new QLabel(body);
+        picture->setPixmap(style()->standardIcon(sp).pixmap(32, 32));
+        picture->setAlignment(Qt::AlignTop);
+        line->addWidget(picture, 0, Qt::AlignTop);
+    }
+    text_ = new QLabel(body);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setText(text);
+    // Long texts wrap at a width that keeps the box well inside the game.
+    int width = std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400);
+    text_->setFixedWidth(std::max(width, 120));
+    line->addWidget(text_, 1);
+    rows->addLayout(line);
+
+    auto* ok = new QPushButton("OK", body);
+    ok->setFixedSize(75, 23);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    rows->addWidget(ok, 0, Qt::AlignHCenter);
+    outer->addWidget(body);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ok->setFocus();
+}
+
+QString MessageBox::text() const { return text_->text(); }
+
+void MessageBox::keyPressEvent(QKeyEvent* e) {
+    // Enter, Space and Escape all press the one button.
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void MessageBox::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void MessageBox::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) title_->update();
+    QDialog::changeEvent(e);
+}
+
+}  // namespace qtfront

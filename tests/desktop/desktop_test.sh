@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# The real game on a desktop with a window manager: an X server of its own
+# (Xvfb, 1280 x 1024, on a free display), Openbox, and the player's mouse and
+# keys from xdotool. Plays from the title screen to the metal detector and
+# checks after each step, in the window manager's own stacking list, that the
+# window the game brought forward is the one in front. A screenshot of each
+# step is saved into the output directory.
+#
+#   desktop_test.sh GAME OUTDIR
+set -euo pipefail
+
+GAME=${1:?the game program}
+OUT=${2:?a directory for the screenshots}
+mkdir -p "$OUT"
+rm -f "$OUT"/desktop-*.png
+
+for tool in Xvfb openbox xdotool xprop xwininfo import; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/quorvale-desktop-XXXXXX")
+XVFB_PID="" OPENBOX_PID="" GAME_PID=""
+clean_up() {
+    for pid in "$GAME_PID" "$OPENBOX_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    done
+    for pid in "$GAME_PID" "$OPENBOX_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$WORK"
+}
+trap clean_up EXIT
+trap 'exit 2' INT TERM HUP
+
+fail() {
+    echo "FAILED: $*"
+    echo "stacking (bottom to top): $(stacking)"
+    timeout 20 import -window root "$OUT/desktop-failed.png" 2>/dev/null || true
+    echo "--- game output"; cat "$WORK/game.log" 2>/dev/null || true
+    exit 1
+}
+
+# Polls a condition every tenth of a second until it holds or time runs out.
+wait_for() {
+    local what=$1 seconds=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+# --- The X server and the window manager ---------------------------------------------
+
+# Xvfb picks a free display itself and writes its number into the file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+has_display() {
+    kill -0 "$XVFB_PID" 2>/dev/null || { cat "$WORK/xvfb.log"; echo "Xvfb ended"; exit 1; }
+    grep -q '[0-9]' "$WORK/display"
+}
+wait_for "Xvfb" 20 has_display
+display=$(tr -dc '0-9' <"$WORK/display")
+export DISPLAY=":$display"
+echo "display $DISPLAY"
+
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+OPENBOX_PID=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for "Openbox" 20 wm_running
+
+# --- Looking at the windows ----------------------------------------------------------
+
+# The managed windows, bottom to top, as the game's window names (their role).
+stacking() {
+    local ids
+    ids=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | tr ',' ' ')
+    local out=()
+    for id in $ids; do
+        local role
+        role=$(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p')
+        out+=("${role:-?}")
+    done
+    echo "${out[*]:-}"
+}
+top_window() { local s; s=$(stacking); echo "${s##* }"; }
+window_id() {
+    local ids
+    ids=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | tr ',' ' ')
+    for id in $ids; do
+        if xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q "= \"$1\"$"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+shown() { window_id "$1" >/dev/null; }
+listed() { xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -q "$1"; }
+gone() { ! listed "$1"; }
+is_top() { [ "$(top_window)" = "$1" ]; }
+
+# Where a window's client area lies on the screen: its design height tells
+# how much of the window the title and menu bars take.
+geometry() {
+    local info
+    info=$(xwininfo -id "$(window_id "$1")")
+    X=$(awk '/Absolute upper-left X/{print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")
+    W=$(awk '/^ *Width:/{print $2}' <<<"$info")
+    H=$(awk '/^ *Height:/{print $2}' <<<"$info")
+}
+
+# Clicks a point given in twips within a window's client area, the way the
+# player does: wherever it lies on the screen, on whatever is in front there.
+click() {
+    local window=$1 designHeight=$2 left=$3 top=$4
+    geometry "$window"
+    local bars=$((H - designHeight / 15))
+    timeout 10 xdotool mousemove $((X + left / 15)) $((Y + bars + top / 15)) click 1 || fail "xdotool did not click"
+}
+
+# The window must come to the front and stay there once the window manager
+# has answered every activation and raise.
+expect_top() {
+    wait_for "$1 in front" 10 is_top "$1"
+    sleep 1
+    is_top "$1" || fail "$1 was in front, then $(top_window) came over it"
+    echo "ok: $1 in front ($(stacking))"
+}
+
+# The window manager draws no title bar of its own on a game window (the game
+# draws one with only what works), and offers no way to resize or maximise it.
+expect_fixed() {
+    local id extents actions
+    id=$(window_id "$1")
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    [ "$extents" = "0, 0, 0, 0" ] || fail "$1 has a frame of the window manager: $extents"
+    actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+    if grep -Eq 'ACTION_RESIZE|ACTION_MAXIMIZE' <<<"$actions"; then fail "$1 can be resized: $actions"; fi
+    echo "ok: $1 has no frame and keeps its size"
+}
+
+shot=0
+screenshot() {
+    shot=$((shot + 1))
+    timeout 20 import -window root "$OUT/$(printf 'desktop-%02d-%s.png' "$shot" "$1")" || fail "no screenshot"
+}
+
+# Presses OK on the message box in front, checking its title.
+answer_box() {
+    wait_for "the box \"$1\"" 10 shown MessageBox
+    local id
+    id=$(window_id MessageBox)
+    local title
+    title=$(xprop -id "$id" WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p')
+    [ "$title" = "$1" ] || fail "expected the box \"$1\", got \"$title\""
+    # The box lies over the middle of the game's 640 x 480 area.
+    geometry MessageBox
+    local cx=$((X + W / 2)) cy=$((Y + H / 2))
+    [ $((cx - 640)) -le 2 ] && [ $((640 - cx)) -le 2 ] && [ $((cy - 512)) -le 2 ] && [ $((512 - cy)) -le 2 ] ||
+        fail "the box \"$1\" is centred at $cx,$cy, not over the game at 640,512"
+    screenshot "box"
+    timeout 10 xdotool windowactivate --sync "$id" key Return || fail "the box \"$1\" did not take the key"
+    wait_for "the box \"$1\" to close" 10 gone "$id"
+}
+
+# --- Playing ---------------------------------------------------------------------------
+
+SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb timeout 300 "$GAME" >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+
+wait_for "the title screen" 20 shown Form31
+expect_top Form31
+# The 640 x 480 area lies in the middle of the screen, at 320,272; the title
+# screen keeps its place within it.
+geometry Form31
+[ "$X,$Y" = "$((320 + 1035 / 15)),$((272 + 1095 / 15))" ] || fail "the title screen is at $X,$Y"
+expect_fixed Form31
+screenshot "title-screen"
+
+click Form31 5925 6360 2160   # New Game
+answer_box "How to Play"
+wait_for "Sound Options" 10 shown MusOp
+expect_top MusOp
+expect_fixed MusOp
+screenshot "sound-options"
+click MusOp 3570 4560 3120    # Close
+
+wait_for "the name prompt" 10 shown Form32
+expect_top Form32
+click Form32 1455 1600 860    # the name box
+timeout 10 xdotool type --delay 30 "Maximilian" || fail "xdotool did not type"
+screenshot "name-prompt"
+timeout 10 xdotool key Return || fail "xdotool did not press Enter"
+for i in 1 2 3; do answer_box "Story"; done
+
+wait_for "the first scene" 10 shown Form1
+expect_top Con
+screenshot "outside-the-airport"
+
+# Look at the porter: the answer brings the Control window to the front.
+click Con 1440 7600 600       # Look
+click Form1 5895 3300 3000    # the porter
+expect_top Con
+screenshot "look-at-the-porter"
+
+# A click on the scene brings it forward; "Show Control Window" brings the
+# Control window back over it, the first time and the second.
+click Form1 5895 8500 1000    # the sky
+expect_top Form1
+click Form1 5895 4400 5640    # Show Control Window
+expect_top Con
+click Form1 5895 8500 1000
+expect_top Form1
+click Form1 5895 4400 5640
+expect_top Con
+screenshot "show-control-window"
+
+# North into the entrance hall, West to the metal detector: each scene comes
+# in front; a Look brings the Control window over it.
+click Con 1440 1300 120       # North
+wait_for "the entrance hall" 10 shown Form4
+expect_top Form4
+click Form4 6075 4500 5760    # Show Control Window
+expect_top Con
+click Con 1440 4200 120       # West
+wait_for "the metal detector" 10 shown Form2
+expect_top Form2
+screenshot "metal-detector"
+click Form2 6405 4860 6120      # Show Control Window
+expect_top Con
+click Con 1440 7600 600       # Look
+click Form2 6405 7000 1500    # the room
+expect_top Con
+screenshot "look-at-the-metal-detector"
+
+for window in Con Form2; do expect_fixed "$window"; done
+# The Control window keeps its place at the bottom of the 640 x 480 area.
+geometry Con
+[ "$X,$Y" = "$((320 + 615 / 15)),$((272 + 5685 / 15))" ] || fail "the Control window is at $X,$Y"
+
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+echo "passed"
