@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+
 #include <map>
 #include <memory>
 
@@ -47,20 +48,17 @@ std::unique_ptr<Mixer> open(const std::string& path) {
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
     auto m = std::make_unique<Mixer>();
-    const bool complete = find(library, "SDL_SetHint", m->SetHint) &&
-                          find(library, "SDL_SetHintWithPriority", m->SetHintWithPriority) &&
-                          find(library, "SDL_InitSubSystem", m->InitSubSystem) &&
-                          find(library, "SDL_QuitSubSystem", m->QuitSubSystem) &&
-                          find(library, "SDL_RWFromConstMem", m->RWFromConstMem) &&
-                          find(library, "SDL_LoadWAV_RW", m->LoadWAV_RW) && find(library, "SDL_FreeWAV", m->FreeWAV) &&
-                          find(library, "SDL_GetTicks64", m->GetTicks64) && find(library, "SDL_Delay", m->Delay) &&
-                          find(library, "Mix_OpenAudio", m->OpenAudio) &&
-                          find(library, "Mix_AllocateChannels", m->AllocateChannels) &&
-                          find(library, "Mix_QuerySpec", m->QuerySpec) &&
-                          find(library, "Mix_LoadWAV_RW", m->LoadMixWAV_RW) &&
-                          find(library, "Mix_PlayChannelTimed", m->PlayChannelTimed) &&
-                          find(library, "Mix_Playing", m->Playing) && find(library, "Mix_HaltChannel", m->HaltChannel) &&
-                          find(library, "Mix_FreeChunk", m->FreeChunk) && find(library, "Mix_CloseAudio", m->CloseAudio);
+    const bool complete =
+        find(library, "SDL_SetHint", m->SetHint) && find(library, "SDL_SetHintWithPriority", m->SetHintWithPriority) &&
+        find(library, "SDL_InitSubSystem", m->InitSubSystem) && find(library, "SDL_QuitSubSystem", m->QuitSubSystem) &&
+        find(library, "SDL_RWFromConstMem", m->RWFromConstMem) && find(library, "SDL_LoadWAV_RW", m->LoadWAV_RW) &&
+        find(library, "SDL_FreeWAV", m->FreeWAV) && find(library, "SDL_GetTicks64", m->GetTicks64) &&
+        find(library, "SDL_Delay", m->Delay) && find(library, "Mix_OpenAudio", m->OpenAudio) &&
+        find(library, "Mix_AllocateChannels", m->AllocateChannels) && find(library, "Mix_QuerySpec", m->QuerySpec) &&
+        find(library, "Mix_LoadWAV_RW", m->LoadMixWAV_RW) &&
+        find(library, "Mix_PlayChannelTimed", m->PlayChannelTimed) && find(library, "Mix_Playing", m->Playing) &&
+        find(library, "Mix_HaltChannel", m->HaltChannel) && find(library, "Mix_FreeChunk", m->FreeChunk) &&
+        find(library, "Mix_CloseAudio", m->CloseAudio);
     // An incomplete library stays loaded: SDL may have started threads or
     // handlers that unloading would pull away from under them.
     return complete ? std::move(m) : nullptr;
@@ -146,7 +144,8 @@ ui::SoundResult Player::play(const std::string& path, bool wait, const std::func
     stop();
     if (!openDevice()) return ui::SoundResult::OtherFailure;
     const Mixer& mix = *mix_;
-    SoundFile file = readSoundFile(path, [&mix](const std::vector<unsigned char>& bytes) { return decodes(mix, bytes); });
+    SoundFile file =
+        readSoundFile(path, [&mix](const std::vector<unsigned char>& bytes) { return decodes(mix, bytes); });
     if (file.result != ui::SoundResult::Played) return file.result;
 
     SDL_RWops* rw = mix.RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));

@@ -1,6 +1,8 @@
 // The SDL2_mixer player on SDL's dummy audio driver, and the file checks of
 // the player and the headless runner.
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
@@ -10,8 +12,6 @@
 #include <ostream>
 #include <random>
 #include <string>
-#include <SDL.h>
-#include <sys/stat.h>
 
 #include "HeadlessHost.h"
 #include "sound/Player.h"
@@ -245,6 +245,11 @@ std::vector<unsigned char> plain(const Format& f, std::size_t dataBytes) {
     return riff(Wav().chunk("fmt ", fmtData(f)).chunk("data", samples(dataBytes)));
 }
 
+// A format chunk as given, then 40 bytes of samples.
+std::vector<unsigned char> withFmt(const std::vector<unsigned char>& fmt) {
+    return riff(Wav().chunk("fmt ", fmt).chunk("data", samples(40)));
+}
+
 bool sdlDecodes(const std::vector<unsigned char>& bytes) {
     SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -263,6 +268,7 @@ TEST(WavCheck, JudgesEveryFileAsSdlsStrictDecoderDoes) {
     const Format mono16;
     const Format stereo8{1, 2, 11025, 2, 8};
     const std::vector<unsigned char> good = plain(mono16, 400);
+    const Wav head = Wav().chunk("fmt ", fmtData(mono16));  // then the chunks of each case
     std::vector<unsigned char> wavOnly(good.begin() + 8, good.end());
     std::vector<unsigned char> trailing = good;
     trailing.insert(trailing.end(), {'J', 'U', 'N', 'K', 1, 2, 3});
@@ -297,39 +303,39 @@ TEST(WavCheck, JudgesEveryFileAsSdlsStrictDecoderDoes) {
         {"data ending within a frame", plain(mono16, 401), false},
         {"data ending within a stereo frame", plain(stereo8, 301), false},
         {"no samples at all", plain(mono16, 0), true},
-        {"a format chunk of 14 bytes", riff(Wav().chunk("fmt ", fmtData(mono16, 14)).chunk("data", samples(40))), false},
-        {"a format chunk of 12 bytes", riff(Wav().chunk("fmt ", fmtData(mono16, 12)).chunk("data", samples(40))), false},
-        {"a format chunk of 18 bytes", riff(Wav().chunk("fmt ", fmtData(mono16, 18)).chunk("data", samples(40))), true},
-        {"a long format chunk", riff(Wav().chunk("fmt ", fmtData(mono16, 2000)).chunk("data", samples(40))), true},
-        {"extensible PCM", riff(Wav().chunk("fmt ", extensibleFmt(mono16, 1)).chunk("data", samples(40))), true},
-        {"extensible float", riff(Wav().chunk("fmt ", extensibleFmt({3, 1, 8000, 4, 32}, 3)).chunk("data", samples(40))),
-         true},
-        {"extensible with an unknown GUID",
-         riff(Wav().chunk("fmt ", extensibleFmt(mono16, 1, 0x72)).chunk("data", samples(40))), false},
-        {"extensible with a short header",
-         riff(Wav().chunk("fmt ", fmtData({0xFFFE, 1, 8000, 2, 16}, 18)).chunk("data", samples(40))), false},
+        {"a format chunk of 14 bytes", withFmt(fmtData(mono16, 14)), false},
+        {"a format chunk of 12 bytes", withFmt(fmtData(mono16, 12)), false},
+        {"a format chunk of 18 bytes", withFmt(fmtData(mono16, 18)), true},
+        {"a long format chunk", withFmt(fmtData(mono16, 2000)), true},
+        {"extensible PCM", withFmt(extensibleFmt(mono16, 1)), true},
+        {"extensible float", withFmt(extensibleFmt({3, 1, 8000, 4, 32}, 3)), true},
+        {"extensible with an unknown GUID", withFmt(extensibleFmt(mono16, 1, 0x72)), false},
+        {"extensible with a short header", withFmt(fmtData({0xFFFE, 1, 8000, 2, 16}, 18)), false},
         {"other chunks before and after",
-         riff(Wav().chunk("LIST", samples(10)).chunk("fmt ", fmtData(mono16)).chunk("fact", samples(4)).chunk("data", samples(40)).chunk("id3 ", samples(7))),
+         riff(Wav()
+                  .chunk("LIST", samples(10))
+                  .chunk("fmt ", fmtData(mono16))
+                  .chunk("fact", samples(4))
+                  .chunk("data", samples(40))
+                  .chunk("id3 ", samples(7))),
          true},
         {"a chunk of odd length with its pad byte",
-         riff(Wav().chunk("fmt ", fmtData(mono16)).chunk("note", samples(5)).chunk("data", samples(40))), true},
+         riff(Wav(head).chunk("note", samples(5)).chunk("data", samples(40))), true},
         {"a chunk of odd length without its pad byte",
-         riff(Wav().chunk("fmt ", fmtData(mono16)).chunk("note", samples(5), false).chunk("data", samples(40))), false},
+         riff(Wav(head).chunk("note", samples(5), false).chunk("data", samples(40))), false},
         {"a second format chunk after the data",
-         riff(Wav().chunk("fmt ", fmtData(mono16)).chunk("data", samples(40)).chunk("fmt ", fmtData(stereo8))), true},
-        {"two data chunks", riff(Wav().chunk("fmt ", fmtData(mono16)).chunk("data", samples(40)).chunk("data", samples(3))),
-         true},
+         riff(Wav(head).chunk("data", samples(40)).chunk("fmt ", fmtData(stereo8))), true},
+        {"two data chunks", riff(Wav(head).chunk("data", samples(40)).chunk("data", samples(3))), true},
         {"the format after the data", riff(Wav().chunk("data", samples(40)).chunk("fmt ", fmtData(mono16))), false},
         {"no format chunk", riff(Wav().chunk("data", samples(40))), false},
-        {"no data chunk", riff(Wav().chunk("fmt ", fmtData(mono16))), false},
-        {"a RIFF length of nought", riff(Wav().chunk("fmt ", fmtData(mono16)).chunk("data", samples(40)), 0), false},
-        {"a RIFF length that cuts the data", riff(Wav().chunk("fmt ", fmtData(mono16)).chunk("data", samples(40)), 60),
-         false},
-        {"a RIFF length past the end", riff(Wav().chunk("fmt ", fmtData(mono16)).chunk("data", samples(40)), 200), false},
+        {"no data chunk", riff(head), false},
+        {"a RIFF length of nought", riff(Wav(head).chunk("data", samples(40)), 0), false},
+        {"a RIFF length that cuts the data", riff(Wav(head).chunk("data", samples(40)), 60), false},
+        {"a RIFF length past the end", riff(Wav(head).chunk("data", samples(40)), 200), false},
         {"bytes after the RIFF", trailing, true},
         {"a last chunk cut short",
-         [] {
-             auto b = riff(Wav().chunk("fmt ", fmtData(Format{})).chunk("data", samples(40)).chunk("LIST", samples(20)));
+         [&] {
+             auto b = riff(Wav(head).chunk("data", samples(40)).chunk("LIST", samples(20)));
              b.resize(b.size() - 5);
              return b;
          }(),
@@ -352,7 +358,10 @@ TEST(WavCheck, AgreesWithSdlOnSpoiltFiles) {
         plain(Format{}, 64),
         plain({1, 2, 11025, 2, 8}, 30),
         plain({7, 2, 8000, 2, 8}, 20),
-        riff(Wav().chunk("fmt ", extensibleFmt({3, 1, 8000, 4, 32}, 3)).chunk("note", samples(3)).chunk("data", samples(16))),
+        riff(Wav()
+                 .chunk("fmt ", extensibleFmt({3, 1, 8000, 4, 32}, 3))
+                 .chunk("note", samples(3))
+                 .chunk("data", samples(16))),
     };
     std::mt19937 rng(7);
     int disagreements = 0, playing = 0;
@@ -361,10 +370,18 @@ TEST(WavCheck, AgreesWithSdlOnSpoiltFiles) {
         const std::size_t header = std::min<std::size_t>(bytes.size(), 80);
         for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) {
             switch (rng() % 4) {
-                case 0: bytes[rng() % header] = static_cast<unsigned char>(rng()); break;
-                case 1: bytes[rng() % header] ^= static_cast<unsigned char>(1u << rng() % 8); break;
-                case 2: bytes.resize(rng() % (bytes.size() + 1)); break;
-                default: bytes.resize(bytes.size() + rng() % 9, 0x40); break;
+                case 0:
+                    bytes[rng() % header] = static_cast<unsigned char>(rng());
+                    break;
+                case 1:
+                    bytes[rng() % header] ^= static_cast<unsigned char>(1u << rng() % 8);
+                    break;
+                case 2:
+                    bytes.resize(rng() % (bytes.size() + 1));
+                    break;
+                default:
+                    bytes.resize(bytes.size() + rng() % 9, 0x40);
+                    break;
             }
             if (bytes.empty()) break;
         }
@@ -400,11 +417,13 @@ TEST(GameSoundFiles, AllDecodeAndFitTheirUse) {
         ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, &spec,
                                  &samples, &length),
                   nullptr);
-        double seconds = static_cast<double>(length) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+        double seconds =
+            static_cast<double>(length) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
         // Never silent: some sample is loud.
         int loudest = 0;
         for (Uint32 i = 0; i + 1 < length; i += 2) {
-            loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<Sint16>(samples[i] | (samples[i + 1] << 8)))));
+            loudest =
+                std::max(loudest, std::abs(static_cast<int>(static_cast<Sint16>(samples[i] | (samples[i + 1] << 8)))));
         }
         SDL_FreeWAV(samples);
         EXPECT_GT(seconds, 0.3);
