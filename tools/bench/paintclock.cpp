@@ -15,6 +15,7 @@
 //       that opens); and "peak PASS KIB" after each pass.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,12 +67,15 @@ public:
         pid_ = fork();
         if (pid_ < 0) throw Fail("cannot fork");
         if (pid_ == 0) {
-            // Its messages would mix with the figures.
+            // It goes when the clock goes, stopped by a timeout or otherwise.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // Its messages would mix with the figures; a failed start is told.
+            const int err = fcntl(2, F_DUPFD_CLOEXEC, 3);
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
             execvp(argv[0], argv);
-            std::perror(argv[0]);
+            dprintf(err, "cannot start %s: %s\n", argv[0], std::strerror(errno));
             _exit(127);
         }
     }
@@ -95,8 +100,6 @@ public:
         }
         throw Fail("the game is gone");
     }
-
-    bool alive() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
 private:
     pid_t pid_ = 0;
