@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, where missing.
+# Installs the Debian packages the game needs to build, run, test and benchmark
+# (scripts/bench.sh), where missing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine
   xvfb openbox xdotool x11-utils imagemagick
+  libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()

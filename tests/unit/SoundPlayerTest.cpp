@@ -1,15 +1,17 @@
-// The SDL2_mixer player on SDL's dummy audio driver, and the file check that
-// the player and the headless runner share.
+// The SDL2_mixer player on SDL's dummy audio driver, and the file checks of
+// the player and the headless runner.
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <string>
-#include <SDL.h>
-#include <sys/stat.h>
 
 #include "HeadlessHost.h"
 #include "sound/Player.h"
@@ -166,6 +168,235 @@ TEST_F(SoundFiles, WithoutAnAudioDeviceEveryPlayFails) {
     EXPECT_EQ(player.play(short_, false), SoundResult::Played);
 }
 
+TEST_F(SoundFiles, WithoutTheMixerLibraryEveryPlayFails) {
+    useDummyAudio();
+    sound::Player player("libSDL2_mixer-no-such-version.so.0");
+    EXPECT_EQ(player.play(short_, false), SoundResult::OtherFailure);
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(player.play(short_, true), SoundResult::OtherFailure);
+    EXPECT_EQ(player.play((dir / "missing.wav").string(), false), SoundResult::OtherFailure);
+    player.stop();
+    EXPECT_FALSE(player.playing());
+    // Another player on the real library is not hindered.
+    sound::Player real;
+    EXPECT_EQ(real.play(short_, false), SoundResult::Played);
+}
+
+// A WAV file put together chunk by chunk, to be spoilt on purpose.
+struct Wav {
+    std::vector<unsigned char> bytes;
+
+    Wav& tag(const char* t) {
+        bytes.insert(bytes.end(), t, t + 4);
+        return *this;
+    }
+    Wav& u16(unsigned v) {
+        bytes.push_back(static_cast<unsigned char>(v & 0xff));
+        bytes.push_back(static_cast<unsigned char>(v >> 8 & 0xff));
+        return *this;
+    }
+    Wav& u32(std::uint32_t v) { return u16(v & 0xffff).u16(v >> 16); }
+    Wav& fill(std::size_t n, unsigned char v = 0x40) {
+        bytes.insert(bytes.end(), n, v);
+        return *this;
+    }
+    Wav& chunk(const char* id, const std::vector<unsigned char>& data, bool pad = true) {
+        tag(id).u32(static_cast<std::uint32_t>(data.size()));
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        if (pad && data.size() % 2) bytes.push_back(0);
+        return *this;
+    }
+};
+
+struct Format {
+    unsigned encoding = 1, channels = 1;
+    std::uint32_t rate = 22050;
+    unsigned blockAlign = 2, bits = 16;
+};
+
+std::vector<unsigned char> fmtData(const Format& f, std::size_t size = 16) {
+    Wav w;
+    w.u16(f.encoding).u16(f.channels).u32(f.rate).u32(f.rate * f.blockAlign).u16(f.blockAlign).u16(f.bits);
+    w.bytes.resize(size, 0);
+    return w.bytes;
+}
+
+// The extensible format: the encoding as a GUID after the common fields.
+std::vector<unsigned char> extensibleFmt(const Format& f, unsigned guidTag, unsigned char guidLast = 0x71) {
+    Wav w;
+    w.u16(0xFFFE).u16(f.channels).u32(f.rate).u32(f.rate * f.blockAlign).u16(f.blockAlign).u16(f.bits);
+    w.u16(22).u16(f.bits).u32(0).u32(guidTag);
+    for (unsigned char b : {0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B}) w.bytes.push_back(b);
+    w.bytes.push_back(guidLast);
+    return w.bytes;
+}
+
+// RIFF around the chunks, with its true length unless told another.
+std::vector<unsigned char> riff(const Wav& chunks, std::optional<std::uint32_t> length = {}) {
+    Wav w;
+    w.tag("RIFF").u32(length ? *length : static_cast<std::uint32_t>(chunks.bytes.size() + 4)).tag("WAVE");
+    w.bytes.insert(w.bytes.end(), chunks.bytes.begin(), chunks.bytes.end());
+    return w.bytes;
+}
+
+std::vector<unsigned char> samples(std::size_t n) { return std::vector<unsigned char>(n, 0x40); }
+
+std::vector<unsigned char> plain(const Format& f, std::size_t dataBytes) {
+    return riff(Wav().chunk("fmt ", fmtData(f)).chunk("data", samples(dataBytes)));
+}
+
+// A format chunk as given, then 40 bytes of samples.
+std::vector<unsigned char> withFmt(const std::vector<unsigned char>& fmt) {
+    return riff(Wav().chunk("fmt ", fmt).chunk("data", samples(40)));
+}
+
+bool sdlDecodes(const std::vector<unsigned char>& bytes) {
+    SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return false;
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return false;
+    SDL_FreeWAV(data);
+    return true;
+}
+
+// The headless runner checks WAV files without SDL; it must judge them as
+// SDL's strict decoder, which the real player uses, does.
+TEST(WavCheck, JudgesEveryFileAsSdlsStrictDecoderDoes) {
+    const Format mono16;
+    const Format stereo8{1, 2, 11025, 2, 8};
+    const std::vector<unsigned char> good = plain(mono16, 400);
+    const Wav head = Wav().chunk("fmt ", fmtData(mono16));  // then the chunks of each case
+    std::vector<unsigned char> wavOnly(good.begin() + 8, good.end());
+    std::vector<unsigned char> trailing = good;
+    trailing.insert(trailing.end(), {'J', 'U', 'N', 'K', 1, 2, 3});
+    std::vector<unsigned char> rifx = good;
+    rifx[3] = 'X';
+
+    struct Case {
+        std::string what;
+        std::vector<unsigned char> bytes;
+        bool plays;
+    } cases[] = {
+        {"16-bit mono PCM", good, true},
+        {"8-bit stereo PCM", plain(stereo8, 300), true},
+        {"24-bit stereo PCM", plain({1, 2, 44100, 6, 24}, 600), true},
+        {"32-bit PCM", plain({1, 1, 8000, 4, 32}, 400), true},
+        {"12-bit PCM", plain({1, 1, 8000, 2, 12}, 400), false},
+        {"32-bit float", plain({3, 2, 48000, 8, 32}, 800), true},
+        {"64-bit float", plain({3, 1, 48000, 8, 64}, 800), false},
+        {"A-law", plain({6, 1, 8000, 1, 8}, 101), true},
+        {"mu-law in stereo", plain({7, 2, 8000, 2, 8}, 100), true},
+        {"A-law with a block wider than its channels", plain({6, 1, 8000, 2, 8}, 100), false},
+        {"16-bit A-law", plain({6, 1, 8000, 2, 16}, 100), false},
+        {"MPEG", plain({0x55, 1, 8000, 1, 8}, 100), false},
+        {"an unknown encoding", plain({0x1234, 1, 8000, 2, 16}, 100), false},
+        {"no channels", plain({1, 0, 8000, 2, 16}, 100), false},
+        {"256 channels", plain({1, 256, 8000, 256, 8}, 512), false},
+        {"a rate of nought", plain({1, 1, 0, 2, 16}, 100), false},
+        {"a rate beyond any device", plain({1, 1, 0x80000000u, 2, 16}, 100), false},
+        {"no bits per sample", plain({1, 1, 8000, 2, 0}, 100), false},
+        {"a block alignment of nought", plain({1, 1, 8000, 0, 16}, 100), false},
+        {"a block wider than a frame", plain({1, 1, 8000, 4, 16}, 100), false},
+        {"data ending within a frame", plain(mono16, 401), false},
+        {"data ending within a stereo frame", plain(stereo8, 301), false},
+        {"no samples at all", plain(mono16, 0), true},
+        {"a format chunk of 14 bytes", withFmt(fmtData(mono16, 14)), false},
+        {"a format chunk of 12 bytes", withFmt(fmtData(mono16, 12)), false},
+        {"a format chunk of 18 bytes", withFmt(fmtData(mono16, 18)), true},
+        {"a long format chunk", withFmt(fmtData(mono16, 2000)), true},
+        {"extensible PCM", withFmt(extensibleFmt(mono16, 1)), true},
+        {"extensible float", withFmt(extensibleFmt({3, 1, 8000, 4, 32}, 3)), true},
+        {"extensible with an unknown GUID", withFmt(extensibleFmt(mono16, 1, 0x72)), false},
+        {"extensible with a short header", withFmt(fmtData({0xFFFE, 1, 8000, 2, 16}, 18)), false},
+        {"other chunks before and after",
+         riff(Wav()
+                  .chunk("LIST", samples(10))
+                  .chunk("fmt ", fmtData(mono16))
+                  .chunk("fact", samples(4))
+                  .chunk("data", samples(40))
+                  .chunk("id3 ", samples(7))),
+         true},
+        {"a chunk of odd length with its pad byte",
+         riff(Wav(head).chunk("note", samples(5)).chunk("data", samples(40))), true},
+        {"a chunk of odd length without its pad byte",
+         riff(Wav(head).chunk("note", samples(5), false).chunk("data", samples(40))), false},
+        {"a second format chunk after the data",
+         riff(Wav(head).chunk("data", samples(40)).chunk("fmt ", fmtData(stereo8))), true},
+        {"two data chunks", riff(Wav(head).chunk("data", samples(40)).chunk("data", samples(3))), true},
+        {"the format after the data", riff(Wav().chunk("data", samples(40)).chunk("fmt ", fmtData(mono16))), false},
+        {"no format chunk", riff(Wav().chunk("data", samples(40))), false},
+        {"no data chunk", riff(head), false},
+        {"a RIFF length of nought", riff(Wav(head).chunk("data", samples(40)), 0), false},
+        {"a RIFF length that cuts the data", riff(Wav(head).chunk("data", samples(40)), 60), false},
+        {"a RIFF length past the end", riff(Wav(head).chunk("data", samples(40)), 200), false},
+        {"bytes after the RIFF", trailing, true},
+        {"a last chunk cut short",
+         [&] {
+             auto b = riff(Wav(head).chunk("data", samples(40)).chunk("LIST", samples(20)));
+             b.resize(b.size() - 5);
+             return b;
+         }(),
+         false},
+        {"WAVE without RIFF", wavOnly, false},
+        {"RIFX", rifx, false},
+        {"seven bytes", {'R', 'I', 'F', 'F', 0, 0, 0}, false},
+        {"nothing", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sdlDecodes(c.bytes), c.plays);
+        EXPECT_EQ(sound::isPlayableWav(c.bytes), c.plays);
+    }
+}
+
+// Spoilt at random: bytes of the headers changed, files cut or lengthened.
+TEST(WavCheck, AgreesWithSdlOnSpoiltFiles) {
+    const std::vector<std::vector<unsigned char>> originals = {
+        plain(Format{}, 64),
+        plain({1, 2, 11025, 2, 8}, 30),
+        plain({7, 2, 8000, 2, 8}, 20),
+        riff(Wav()
+                 .chunk("fmt ", extensibleFmt({3, 1, 8000, 4, 32}, 3))
+                 .chunk("note", samples(3))
+                 .chunk("data", samples(16))),
+    };
+    std::mt19937 rng(7);
+    int disagreements = 0, playing = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<unsigned char> bytes = originals[static_cast<std::size_t>(round) % originals.size()];
+        const std::size_t header = std::min<std::size_t>(bytes.size(), 80);
+        for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) {
+            switch (rng() % 4) {
+                case 0:
+                    bytes[rng() % header] = static_cast<unsigned char>(rng());
+                    break;
+                case 1:
+                    bytes[rng() % header] ^= static_cast<unsigned char>(1u << rng() % 8);
+                    break;
+                case 2:
+                    bytes.resize(rng() % (bytes.size() + 1));
+                    break;
+                default:
+                    bytes.resize(bytes.size() + rng() % 9, 0x40);
+                    break;
+            }
+            if (bytes.empty()) break;
+        }
+        playing += sdlDecodes(bytes);
+        if (sound::isPlayableWav(bytes) != sdlDecodes(bytes) && ++disagreements <= 5) {
+            ADD_FAILURE() << "round " << round << ": SDL " << (sdlDecodes(bytes) ? "plays" : "refuses") << " "
+                          << ::testing::PrintToString(bytes);
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    // Both answers come up often.
+    EXPECT_GT(playing, 2000);
+    EXPECT_LT(playing, 18000);
+}
+
 // The sound files the build makes: each one plays, none is long, and the shot
 // is over within a second.
 TEST(GameSoundFiles, AllDecodeAndFitTheirUse) {
@@ -186,11 +417,13 @@ TEST(GameSoundFiles, AllDecodeAndFitTheirUse) {
         ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, &spec,
                                  &samples, &length),
                   nullptr);
-        double seconds = static_cast<double>(length) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+        double seconds =
+            static_cast<double>(length) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
         // Never silent: some sample is loud.
         int loudest = 0;
         for (Uint32 i = 0; i + 1 < length; i += 2) {
-            loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<Sint16>(samples[i] | (samples[i + 1] << 8)))));
+            loudest =
+                std::max(loudest, std::abs(static_cast<int>(static_cast<Sint16>(samples[i] | (samples[i + 1] << 8)))));
         }
         SDL_FreeWAV(samples);
         EXPECT_GT(seconds, 0.3);
