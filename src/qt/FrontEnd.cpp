@@ -322,8 +322,9 @@ void WindowView::makeRoomForText(ui::Window& w) {
         byParent[l->parentWidget()].push_back({c, l, l->geometry()});
     }
     auto textHeight = [](const Item& it, const QFont& font) {
-        if (it.label->text().isEmpty()) return 0;
-        return QFontMetrics(font).boundingRect(QRect(0, 0, it.box.width(), 100000), GameLabel::kFlags, it.label->text())
+        if (it.label->lines().isEmpty()) return 0;
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, it.box.width(), 100000), GameLabel::kFlags, it.label->lines())
             .height();
     };
     for (auto& [parent, items] : byParent) {
@@ -333,7 +334,7 @@ void WindowView::makeRoomForText(ui::Window& w) {
                 Item& behind = items[j];
                 bool side = front.box.left() < behind.box.right() && behind.box.left() < front.box.right();
                 if (!side || front.box.top() > behind.box.top()) continue;
-                if (behind.label->text().isEmpty()) continue;
+                if (behind.label->lines().isEmpty()) continue;
                 int textEnd = front.box.top() + textHeight(front, front.label->baseFont());
                 if (textEnd > behind.box.top()) {
                     // Move the text behind down, keeping its bottom unless its
@@ -359,9 +360,9 @@ void WindowView::makeRoomForText(ui::Window& w) {
     for (ui::Control* c : w.controls()) {
         if (c->kind() != ui::Kind::Label) continue;
         auto* l = static_cast<GameLabel*>(widgetFor(c->name()));
-        if (l->text().isEmpty()) continue;
+        if (l->lines().isEmpty()) continue;
         QFontMetrics fm(l->baseFont());
-        int need = fm.boundingRect(QRect(0, 0, l->width(), 100000), GameLabel::kFlags, l->text()).height();
+        int need = fm.boundingRect(QRect(0, 0, l->width(), 100000), GameLabel::kFlags, l->lines()).height();
         if (need > l->height() && need - l->height() <= fm.descent()) l->resize(l->width(), need);
     }
 }

@@ -34,14 +34,20 @@ void GameLabel::setBaseFont(const QFont& font) {
 }
 
 void GameLabel::refit() {
-    fit_ = fitText(base_, text(), size(), kFlags);
+    fit_ = fitText(base_, lines(), size(), kFlags);
     if (font() != fit_.font) setFont(fit_.font);
     update();
 }
 
+QString GameLabel::lines() const {
+    QString t = text();
+    while (t.endsWith(QLatin1Char('\n'))) t.chop(1);
+    return t;
+}
+
 QRect GameLabel::textRect() const {
-    if (text().isEmpty()) return {};
-    return QFontMetrics(fit_.font).boundingRect(QRect(0, 0, width(), 100000), kFlags, text());
+    if (lines().isEmpty()) return {};
+    return QFontMetrics(fit_.font).boundingRect(QRect(0, 0, width(), 100000), kFlags, lines());
 }
 
 bool GameLabel::fits() const { return fit_.fits; }
@@ -51,7 +57,7 @@ void GameLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(fit_.font);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(rect(), kFlags, text());
+    p.drawText(rect(), kFlags, lines());
 }
 
 void GameLabel::resizeEvent(QResizeEvent* e) {

@@ -51,6 +51,10 @@ public:
     // The font asked for; the label draws in it, or smaller as a last resort.
     void setBaseFont(const QFont& font);
     const QFont& baseFont() const { return base_; }
+    // The lines the text takes: a line feed at its end closes the last line
+    // and begins no empty line of its own (a page that runs on into the label
+    // below ends this way).
+    QString lines() const;
     // Where the text lies within the label, and whether all of it fits.
     QRect textRect() const;
     bool fits() const;

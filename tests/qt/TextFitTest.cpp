@@ -2,7 +2,7 @@
 // offscreen platform: no caption or label is cut off, and no text lies hidden
 // under another text or control. The design texts of every registered window
 // are checked (new windows are covered as they are registered), and every page
-// of the Conversation Box in the built rooms, with a ten-letter player name.
+// of every conversation of the game, with a ten-letter player name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -104,6 +104,14 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
+// The real host on a clock of its own, moved by the test: the game's timers
+// run when their time comes on it, at once.
+class ClockedHost : public qtfront::QtHost {
+public:
+    std::int64_t now() override { return clock; }
+    std::int64_t clock = 0;
+};
+
 class TextFit : public ::testing::Test {
 protected:
     TextFit() : qapp(argc, argv), app(host) {
@@ -124,7 +132,7 @@ protected:
     char arg0[16] = "quorvale-tests";
     char* argv[2] = {arg0, nullptr};
     QApplication qapp;
-    qtfront::QtHost host;
+    ClockedHost host;
     ui::App app;
     std::unique_ptr<qtfront::FrontEnd> fe;
 };
@@ -201,41 +209,98 @@ TEST_F(TextFit, TheLowerTextIsDrawnBelowTheEndOfTheUpperOne) {
     }
 }
 
-// One conversation: the state it needs, the scene and the hotspot that opens
-// it with a verb, then the box's buttons pressed in turn, each giving a page.
+// An upper page that runs on into the lower one ends in a line feed: that
+// closes its last line and leaves no empty line before the lower text.
+TEST_F(TextFit, AClosingLineFeedOfTheUpperTextTakesNoRoom) {
+    auto lowerTop = [&](const std::string& upperText) {
+        TwoPages w;
+        w.Label1.Caption = upperText;
+        std::unique_ptr<qtfront::WindowView> view = fe->viewOf(w);
+        nameControls(*view, w);
+        EXPECT_TRUE(textFaults(*view).empty()) << joined(textFaults(*view));
+        return view->widgetFor("Label2")->y();
+    };
+    std::string page;
+    for (int i = 0; i < 14; ++i) page += "A line of the upper page.\n";
+    page += "It breaks off in a";
+    EXPECT_GT(lowerTop(page), 1950 / 15);
+    EXPECT_EQ(lowerTop(page + "\n"), lowerTop(page));
+    // A line feed between two lines is still an empty line.
+    EXPECT_GT(lowerTop(page + "\n\nmore"), lowerTop(page + "\nmore"));
+}
+
+// One step of the player's on the way to a conversation: a click on a
+// control, with a verb chosen first when it is a hotspot, or time passing for
+// a conversation that a timer opens.
+struct Step {
+    std::string verb;
+    std::string window;
+    std::string control;
+    int waitMs = 0;
+};
+
+Step use(const std::string& verb, const std::string& window, const std::string& hotspot) {
+    return {verb, window, hotspot};
+}
+Step press(const std::string& window, const std::string& button) { return {"", window, button}; }
+Step wait(int ms) { return {"", "", "", ms}; }
+
+// One conversation: the state it needs, the scene it starts in, the steps that
+// open it, then the box's buttons pressed in turn, each giving a page.
 struct Talk {
     std::string what;
     std::function<void()> state;
     std::string scene;
-    std::string verb;
-    std::string hotspot;
+    std::vector<Step> open;
     std::vector<std::string> then;
 };
 
+// Every conversation of the game.
 const std::vector<Talk>& talks() {
     static const std::vector<Talk> all = {
-        {"the porter", [] {}, "Form1", "Talk", "Image2", {}},
-        {"the guard", [] {}, "Form2", "Talk", "Picture2", {}},
-        {"the red phone", [] { GameState.MissionStage = 2; }, "Form3", "Hand", "Image4", {}},
-        {"the substitute contact", [] { GameState.MissionStage = 3; }, "Form3", "Talk", "Image2", {}},
-        {"the travel agent, by card to London", [] { GameState.PagesRead = 3; }, "Form4", "Talk", "Image3",
-         {"Command3", "Command3"}},
-        {"the travel agent, by card to Rome", [] { GameState.PagesRead = 3; }, "Form4", "Talk", "Image3",
-         {"Command3", "Command4"}},
-        {"the travel agent, cash", [] { GameState.PagesRead = 3; }, "Form4", "Talk", "Image3", {"Command4"}},
+        {"the porter", [] {}, "Form1", {use("Talk", "Form1", "Image2")}, {}},
+        {"the guard", [] {}, "Form2", {use("Talk", "Form2", "Picture2")}, {}},
+        {"the red phone", [] { GameState.MissionStage = 2; }, "Form3", {use("Hand", "Form3", "Image4")}, {}},
+        {"the substitute contact", [] { GameState.MissionStage = 3; }, "Form3", {use("Talk", "Form3", "Image2")}, {}},
+        {"the travel agent, by card to London", [] { GameState.PagesRead = 3; }, "Form4",
+         {use("Talk", "Form4", "Image3")}, {"Command3", "Command3"}},
+        {"the travel agent, by card to Rome", [] { GameState.PagesRead = 3; }, "Form4",
+         {use("Talk", "Form4", "Image3")}, {"Command3", "Command4"}},
+        {"the travel agent, cash", [] { GameState.PagesRead = 3; }, "Form4", {use("Talk", "Form4", "Image3")},
+         {"Command4"}},
         {"the travel agent again",
          [] {
              GameState.PagesRead = 3;
              GameState.TicketStage = 1;
          },
-         "Form4", "Talk", "Image3", {}},
-        {"the passenger at gate 4", [] { GameState.CurRoom = -3; }, "Form8", "Talk", "Image3", {}},
-        {"the contact at gate 4", [] { GameState.CurRoom = -3; }, "Form8", "Talk", "Image2", {}},
+         "Form4", {use("Talk", "Form4", "Image3")}, {}},
+        {"the passenger at gate 4", [] { GameState.CurRoom = -3; }, "Form8", {use("Talk", "Form8", "Image3")}, {}},
+        {"the contact at gate 4", [] { GameState.CurRoom = -3; }, "Form8", {use("Talk", "Form8", "Image2")}, {}},
+        // The taxi arrives after ten seconds; the office is shown, then the box.
+        {"the report to the boss",
+         [] {
+             GameState.TaxiDest = 1;
+             GameState.MissionStage = 4;
+         },
+         "Form12", {wait(10000), press("Form12", "Command1")}, {}},
+        {"the phone call", [] { GameState.PagesRead = 2; }, "Form15", {press("Form15", "Command1")}, {}},
+        // He steps in after 16.5 seconds and starts talking 0.8 seconds later.
+        {"the gunman", [] {}, "Form18", {wait(16500 + 800)}, {"Command2"}},
+        {"Corvantis on the plane", [] { GameState.FlightStage = 2; }, "Form21", {use("Talk", "Form21", "Image4")},
+         {}},
+        // His gun taken first (Hand on his back), then questioned.
+        {"the watcher in the bathroom", [] { GameState.FlightStage = 5; }, "Form25",
+         {use("Hand", "Form25", "Image5"), use("Talk", "Form25", "Image4")}, {"Command2"}},
+        {"the talk behind the couch", [] {}, "Form28", {wait(1100)}, {"Command2"}},
+        {"the final question, to Corvantis", [] { GameState.Overheard = 1; }, "Form27",
+         {use("Talk", "Form27", "Image3")}, {}},
+        {"the final question, to the German", [] { GameState.Overheard = 1; }, "Form27",
+         {use("Talk", "Form27", "Image4")}, {}},
     };
     return all;
 }
 
-TEST_F(TextFit, EveryConversationPageOfTheBuiltRoomsFits) {
+TEST_F(TextFit, EveryConversationPageFits) {
     int pages = 0;
     for (const Talk& talk : talks()) {
         SCOPED_TRACE(talk.what);
@@ -249,18 +314,29 @@ TEST_F(TextFit, EveryConversationPageOfTheBuiltRoomsFits) {
             return std::string();
         });
         ASSERT_TRUE(app.isLoaded(talk.scene));
-        app.loaded("Con")->find("label")->Caption = talk.verb;
-        std::string error;
-        fe->act([&] { return error = app.click(talk.scene, talk.hotspot); });
-        ASSERT_EQ(error, "");
+        for (const Step& step : talk.open) {
+            std::string error;
+            if (step.waitMs > 0) {
+                fe->act([&] {
+                    app.advanceTo(host.clock + step.waitMs, [&](std::int64_t t) { host.clock = t; });
+                    return std::string();
+                });
+                continue;
+            }
+            if (!step.verb.empty()) app.loaded("Con")->find("label")->Caption = step.verb;
+            fe->act([&] { return error = app.click(step.window, step.control); });
+            ASSERT_EQ(error, "") << step.window << "." << step.control;
+        }
         for (std::size_t step = 0; step <= talk.then.size(); ++step) {
             if (step > 0) {
+                std::string error;
                 fe->act([&] { return error = app.click("Conv", talk.then[step - 1]); });
                 ASSERT_EQ(error, "") << "pressing " << talk.then[step - 1];
             }
             qtfront::WindowView* view = fe->view("Conv");
             ASSERT_NE(view, nullptr) << "the Conversation Box is not shown";
             nameControls(*view, *app.loaded("Conv"));
+            EXPECT_NE(app.loaded("Conv")->find("Label1")->Caption, "") << "page " << step + 1 << " is empty";
             std::vector<std::string> faults = textFaults(*view);
             EXPECT_TRUE(faults.empty()) << "page " << step + 1 << ":\n" << joined(faults);
             ++pages;
@@ -271,7 +347,7 @@ TEST_F(TextFit, EveryConversationPageOfTheBuiltRoomsFits) {
         for (ui::Window* w : app.zOrder()) app.unload(w->name());
         fe->sync();
     }
-    EXPECT_EQ(pages, 15);
+    EXPECT_EQ(pages, 26);
 }
 
 }  // namespace
