@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, where missing.
+# clang, with the sanitizer and libFuzzer run-time libraries of libclang-rt-dev,
+# builds the fuzz target; llvm brings llvm-symbolizer for the sanitizers' reports.
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
   libsdl2-mixer-dev
   libgtest-dev
   fonts-dejavu-core fonts-liberation2
+  clang libclang-rt-dev llvm
 )
 
 missing=()
