@@ -51,7 +51,6 @@
 #define QUORVALE_ASAN 1
 #endif
 #ifdef QUORVALE_ASAN
-#include <sanitizer/common_interface_defs.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -148,20 +147,91 @@ std::string firstDifference(const GameStateRecord& a, const GameStateRecord& b) 
     return "";
 }
 
-// The headless world, with random draws that come from the sequence's own
-// generator and are written down, so that a scenario can give them back.
-class RecordingHost : public HeadlessHost {
+// The game's random draws: a stream of their own, apart from the choices of
+// random play, so that the values still to come are known in advance.
+class DrawStream {
 public:
-    explicit RecordingHost(std::mt19937_64& rng) : rng_(rng) {}
-    double random() override {
-        double d = static_cast<double>(rng_() >> 11) * 0x1.0p-53;
-        draws.push_back(d);
-        return d;
-    }
-    std::vector<double> draws;
+    explicit DrawStream(std::uint64_t seed) : rng_(seed) {}
+    double next() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
 
 private:
-    std::mt19937_64& rng_;
+    std::mt19937_64 rng_;
+};
+
+std::string randomStep(const std::vector<double>& values) {
+    std::string line = "random";
+    char buffer[40];
+    for (double d : values) {
+        std::snprintf(buffer, sizeof buffer, " %.17g", d);
+        line += buffer;
+    }
+    return line;
+}
+
+// The headless world, with random draws that are written down, so that a
+// scenario can give them back.
+class RecordingHost : public HeadlessHost {
+public:
+    explicit RecordingHost(std::uint64_t seed) : stream_(seed) {}
+    double random() override {
+        double d = stream_.next();
+        draws.push_back(d);
+        ++drawn;
+        return d;
+    }
+    std::vector<double> draws;  // during the current action
+    long drawn = 0;             // in the whole sequence
+
+private:
+    DrawStream stream_;
+};
+
+// The sequence being played, written down step by step before each step runs,
+// so that it is there when a sanitizer (or a crash) stops the program in the
+// middle of an action. Its random steps run ahead of the game's draws.
+class Journal {
+public:
+    explicit Journal(std::string path) : path_(std::move(path)) {}
+    ~Journal() {
+        if (f_) std::fclose(f_);
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+    void start(const std::string& header, std::uint64_t drawSeed) {
+        if (f_) std::fclose(f_);
+        f_ = std::fopen(path_.c_str(), "wb");
+        ahead_.emplace(drawSeed);
+        written_ = 0;
+        lines_ = 0;
+        if (f_) std::fputs(header.c_str(), f_);
+    }
+    // Writes the new lines of the script (its own random steps left out), enough
+    // draws for the next step, and the next step.
+    void before(const std::vector<std::string>& script, long drawn, const std::string& step) {
+        if (!f_) return;
+        for (; lines_ < script.size(); ++lines_) {
+            if (script[lines_].rfind("random", 0) != 0) std::fprintf(f_, "%s\n", script[lines_].c_str());
+        }
+        if (written_ < drawn + kAhead / 2) {
+            std::vector<double> values;
+            for (; written_ < drawn + kAhead; ++written_) values.push_back(ahead_->next());
+            std::fprintf(f_, "%s\n", randomStep(values).c_str());
+        }
+        std::fprintf(f_, "%s\n", step.c_str());
+        std::fflush(f_);
+    }
+    // The step just written is in the script now, at index line.
+    void after(std::size_t line) { lines_ = line + 1; }
+
+private:
+    static constexpr long kAhead = 32;
+    std::string path_;
+    std::FILE* f_ = nullptr;
+    std::optional<DrawStream> ahead_;
+    long written_ = 0;
+    std::size_t lines_ = 0;
 };
 
 // One action as a scenario step, and what it does.
@@ -180,10 +250,6 @@ std::map<std::string, long> g_windowsSeen;
 std::map<std::string, long> g_stepsTaken;
 long g_ended = 0;
 
-// The scenario of the sequence being played, for the sanitizers' last words.
-std::vector<std::string>* g_script = nullptr;
-std::string g_header;
-
 void printScenario(std::FILE* out, const std::string& header, const std::vector<std::string>& script) {
     std::fprintf(out, "--- scenario (replay: quorvale-scenarios FILE) ---\n%s", header.c_str());
     for (const auto& line : script) std::fprintf(out, "%s\n", line.c_str());
@@ -191,20 +257,12 @@ void printScenario(std::FILE* out, const std::string& header, const std::vector<
     std::fflush(out);
 }
 
-#ifdef QUORVALE_ASAN
-void onSanitizerDeath() {
-    if (g_script) {
-        std::fprintf(stderr, "random play: the sanitizer stopped the program in this sequence:\n");
-        printScenario(stderr, g_header, *g_script);
-    }
-}
-#endif
-
 class Sequence {
 public:
-    Sequence(std::uint64_t seed, std::string fixture, std::vector<std::string> loadPaths, int maxActions)
-        : rng_(seed), host_(rng_), app_(host_), fixture_(std::move(fixture)), loadPaths_(std::move(loadPaths)),
-          maxActions_(maxActions) {
+    Sequence(std::uint64_t seed, std::uint64_t drawSeed, std::string fixture, std::vector<std::string> loadPaths,
+             int maxActions, Journal& journal)
+        : rng_(seed), host_(drawSeed), app_(host_), fixture_(std::move(fixture)), loadPaths_(std::move(loadPaths)),
+          maxActions_(maxActions), journal_(journal) {
         std::string pattern = (fs::temp_directory_path() / "quorvale-randomplay-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
         tmp_ = pattern;
@@ -219,7 +277,6 @@ public:
 
     // Plays to the end: the program ends, or the actions run out.
     void play() {
-        g_script = &script_;
         registerGameWindows(app_);
         guarded("the start", [&] {
             startGame(app_);
@@ -415,6 +472,7 @@ private:
         std::string typedPath = saving ? prompt->find(kPromptPath)->Text : "";
         Listing before = listing(tmp_);
 
+        journal_.before(script_, host_.drawn, a.step);
         host_.draws.clear();
         boxes_.clear();
         std::string error;
@@ -424,16 +482,9 @@ private:
         } catch (const Failure& f) {
             failed = f;
         }
-        if (!host_.draws.empty()) {
-            std::string line = "random";
-            char buffer[40];
-            for (double d : host_.draws) {
-                std::snprintf(buffer, sizeof buffer, " %.17g", d);
-                line += buffer;
-            }
-            script_.push_back(line);
-        }
+        if (!host_.draws.empty()) script_.push_back(randomStep(host_.draws));
         script_.push_back(a.step);
+        journal_.after(script_.size() - 1);
         ++g_stepsTaken[a.step.rfind("wait", 0) == 0 ? "wait" : a.step.substr(0, a.step.find(' ', a.step.find(' ') + 1))];
         takeBoxes();
         if (failed) throw *failed;
@@ -513,6 +564,7 @@ private:
     std::vector<std::string> script_;
     std::vector<HeadlessHost::Box> boxes_;
     int actions_ = 0;
+    Journal& journal_;
 };
 
 std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
@@ -549,9 +601,13 @@ int play(const Options& o) {
         }
         std::sort(fixtures.begin(), fixtures.end());
     }
-#ifdef QUORVALE_ASAN
-    __sanitizer_set_death_callback(onSanitizerDeath);
-#endif
+    std::string dir = o.failures.empty() ? fs::temp_directory_path().string() : o.failures;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    Journal journal(dir + "/playing-" + std::to_string(o.first) + ".scn");
+    std::printf("Should a sanitizer or a crash stop this program, the sequence it was playing is in %s\n",
+                journal.path().c_str());
+    std::fflush(stdout);
     int failures = 0;
     long played = 0, actions = 0;
     std::set<std::string> seen;
@@ -559,12 +615,14 @@ int play(const Options& o) {
         std::uint64_t seed = mix(o.seed, static_cast<std::uint64_t>(k));
         std::size_t start = static_cast<std::size_t>(k) % (fixtures.size() + 1);
         std::string fixture = start == 0 ? "" : fixtures[start - 1];
-        g_header = "# Random play: seed " + std::to_string(o.seed) + ", sequence " + std::to_string(k) + ", from " +
-                   (fixture.empty() ? std::string("the title screen") : fixture) + "\n";
+        std::string header = "# Random play: seed " + std::to_string(o.seed) + ", sequence " + std::to_string(k) +
+                             ", from " + (fixture.empty() ? std::string("the title screen") : fixture) + "\n";
+        std::uint64_t drawSeed = mix(seed, 1);
+        journal.start(header, drawSeed);
         std::vector<std::string> script;
         std::optional<std::string> failure;
         {
-            Sequence s(seed, fixture, fixtures, o.actions);
+            Sequence s(seed, drawSeed, fixture, fixtures, o.actions, journal);
             try {
                 s.play();
             } catch (const Failure& f) {
@@ -572,7 +630,6 @@ int play(const Options& o) {
             }
             script = s.script();
             actions += s.actions();
-            g_script = &script;
         }
         if (!failure && leaksFound()) failure = "memory leaked in this sequence (see the report above)";
         ++played;
@@ -588,7 +645,6 @@ int play(const Options& o) {
                           ": " + replay->message;
             }
         }
-        g_script = nullptr;
         if (!failure) continue;
 
         ++failures;
@@ -600,7 +656,7 @@ int play(const Options& o) {
                 std::printf("The scenario runner stops at its line %d: %s\n", replay->line, replay->message.c_str());
             }
         }
-        std::string header = g_header + "# " + *failure + "\n";
+        header += "# " + *failure + "\n";
         if (!o.failures.empty()) {
             std::error_code ec;
             fs::create_directories(o.failures, ec);
