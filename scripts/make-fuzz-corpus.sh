@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes the seed corpus of the saved-game fuzz target, tests/fuzz/corpus/, from
-# games saved in play: those of tests/fuzz/corpus.scn (the airport, room by
-# room) and those that every scenario of tests/scenarios/ saves, one file for
-# each room the game can load (the corpus.scn save first, then the first other).
+# Makes the seed corpus of the saved-game fuzz target, tests/fuzz/corpus/ (also
+# the saved games random play starts from), from games saved in play: every
+# save of tests/fuzz/corpus.scn (the airport, room by room), and for each other
+# room the game can load, the first save there of the scenarios of
+# tests/scenarios/.
 #
 #   scripts/make-fuzz-corpus.sh
 set -euo pipefail
@@ -26,11 +27,14 @@ done
 
 rm -rf tests/fuzz/corpus
 mkdir -p tests/fuzz/corpus
-shopt -s nullglob
+cp "$work"/own/*.wqz tests/fuzz/corpus/
 declare -A have
+while read -r room file; do
+  have[$room]=1
+done < <(build/quorvale-randomplay --room-of "$work"/own/*.wqz)
 while read -r room file; do
   [ -n "${have[$room]:-}" ] && continue
   have[$room]=1
   cp "$file" "tests/fuzz/corpus/room_$room.wqz"
-done < <(build/quorvale-randomplay --room-of "$work"/own/*.wqz $(find "$work/scn" -type f | sort))
+done < <(find "$work/scn" -type f -print0 | sort -z | xargs -0 build/quorvale-randomplay --room-of)
 ls tests/fuzz/corpus

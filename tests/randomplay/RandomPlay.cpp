@@ -249,6 +249,7 @@ struct Failure {
 std::map<std::string, long> g_windowsSeen;
 std::map<std::string, long> g_stepsTaken;
 long g_ended = 0;
+std::map<std::string, long> g_endedBy;
 
 void printScenario(std::FILE* out, const std::string& header, const std::vector<std::string>& script) {
     std::fprintf(out, "--- scenario (replay: quorvale-scenarios FILE) ---\n%s", header.c_str());
@@ -295,7 +296,10 @@ public:
                 if (w->isVisible()) ++g_windowsSeen[w->name()];
             }
         }
-        if (app_.ended()) ++g_ended;
+        if (app_.ended()) {
+            ++g_ended;
+            ++g_endedBy[lastStep_];
+        }
     }
 
 private:
@@ -345,6 +349,9 @@ private:
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
 
+    static constexpr double kExitWeight = 0.05;
+    static bool isExit(const ui::Control& c) { return withoutAmpersands(c.Caption) == "exit"; }
+
     static bool usable(const ui::Control& c) {
         if (!c.shownInWindow()) return false;
         for (const ui::Control* k = &c; k; k = k->container()) {
@@ -391,21 +398,22 @@ private:
                 // Menu items less often than the buttons and pictures of the play, and the
                 // exits seldom: they end the sequence.
                 double weight = !c->onClick ? 0.3 : c->kind() == ui::Kind::MenuItem ? 2 : 10;
-                if (withoutAmpersands(c->Caption) == "exit") weight = 0.2;
+                if (isExit(*c)) weight = kExitWeight;
                 add(weight, [this, wn, cn] { return clickStep(wn, cn); });
             }
             add(w->onClick ? 5 : 0.2, [this, wn] { return clickWindowStep(wn); });
-            if (w->controlBox) add(1.5, [this, wn] { return closeStep(wn); });
+            if (w->controlBox) add(0.6, [this, wn] { return closeStep(wn); });
             if (guardOkay) continue;
             add(1, [this, wn] { return keyStep(wn, "Enter"); });
             add(0.2, [this, wn] { return keyStep(wn, "Escape"); });
             for (char k : letters) {
                 std::string key = std::string("Alt+") + static_cast<char>(std::toupper(static_cast<unsigned char>(k)));
-                add(0.8, [this, wn, key] { return keyStep(wn, key); });
+                ui::Control* target = w->find(keyTarget(*w, key));
+                add(target && isExit(*target) ? kExitWeight : 0.8, [this, wn, key] { return keyStep(wn, key); });
             }
             add(0.2, [this, wn] { return keyStep(wn, std::string("Alt+") + static_cast<char>('A' + pick(26))); });
             for (const std::string& s : shortcuts) {
-                add(s == "Ctrl+X" ? 0.1 : 0.8, [this, wn, s] { return keyStep(wn, s); });
+                add(s == "Ctrl+X" ? kExitWeight : 0.8, [this, wn, s] { return keyStep(wn, s); });
             }
         }
         add(4, [this] {
@@ -484,6 +492,7 @@ private:
         }
         if (!host_.draws.empty()) script_.push_back(randomStep(host_.draws));
         script_.push_back(a.step);
+        lastStep_ = a.step;
         journal_.after(script_.size() - 1);
         ++g_stepsTaken[a.step.rfind("wait", 0) == 0 ? "wait" : a.step.substr(0, a.step.find(' ', a.step.find(' ') + 1))];
         takeBoxes();
@@ -564,6 +573,7 @@ private:
     std::vector<std::string> script_;
     std::vector<HeadlessHost::Box> boxes_;
     int actions_ = 0;
+    std::string lastStep_;
     Journal& journal_;
 };
 
@@ -613,8 +623,9 @@ int play(const Options& o) {
     std::set<std::string> seen;
     for (long k = o.first; k < o.first + o.count; ++k) {
         std::uint64_t seed = mix(o.seed, static_cast<std::uint64_t>(k));
-        std::size_t start = static_cast<std::size_t>(k) % (fixtures.size() + 1);
-        std::string fixture = start == 0 ? "" : fixtures[start - 1];
+        // One sequence in four from the title screen, the others from the saved games in turn.
+        std::string fixture;
+        if (k % 4 != 0 && !fixtures.empty()) fixture = fixtures[static_cast<std::size_t>(k - k / 4 - 1) % fixtures.size()];
         std::string header = "# Random play: seed " + std::to_string(o.seed) + ", sequence " + std::to_string(k) +
                              ", from " + (fixture.empty() ? std::string("the title screen") : fixture) + "\n";
         std::uint64_t drawSeed = mix(seed, 1);
@@ -676,6 +687,8 @@ int play(const Options& o) {
     if (o.stats) {
         std::printf("windows shown (actions after which each was visible):\n");
         for (const auto& [w, n] : g_windowsSeen) std::printf("  %-8s %ld\n", w.c_str(), n);
+        std::printf("the program ended after:\n");
+        for (const auto& [step, n] : g_endedBy) std::printf("  %-40s %ld\n", step.c_str(), n);
         std::printf("steps taken:\n");
         for (const auto& [step, n] : g_stepsTaken) std::printf("  %-40s %ld\n", step.c_str(), n);
     }
