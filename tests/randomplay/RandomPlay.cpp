@@ -12,15 +12,11 @@
 //   quorvale-randomplay [--seed N] [--first K] [--count N] [--actions N]
 //                       [--corpus DIR] [--failures DIR] [--replay-every N] [--stats]
 //   quorvale-randomplay --room-of FILE...
-#include <dirent.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -535,7 +531,7 @@ private:
             if (it == before.end() || it->second != bytes) changed.push_back(name);
         }
         if (!changed.empty() && !saved) {
-            throw Failure{"\"" + a.step + "\" was no successful save but changed the file " + changed.front() +
+            throw Failure{"\"" + a.step + "\" was no successful save but made or changed the file " + changed.front() +
                           (errorBox ? " (the error box was shown)" : "")};
         }
         if (changed.size() > 1) {
