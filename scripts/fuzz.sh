@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the saved-game reader for SECONDS seconds (60 if not given) with
 # libFuzzer, starting from the seed corpus tests/fuzz/corpus/ (which it leaves
-# as it is). Builds the fuzz target with clang into build-fuzz/ first. Extra
-# arguments go to libFuzzer, for example -jobs=8 -workers=8 for a long run on
-# several cores. A failing input is kept in build-fuzz/crashes/ and replays with
-#   build-fuzz/quorvale-fuzz-savefile FILE
+# as it is). Builds the fuzz target with clang into build-fuzz/ first
+# (scripts/build-fuzz.sh). Extra arguments go to libFuzzer, for example
+# -fork=8 for a long run on eight cores. A failing input is kept in
+# build-fuzz/crashes/ and replays with
+#   build-fuzz/quorvale-fuzz-savefile FILE     (or build/quorvale-fuzz-replay FILE)
 #
 #   scripts/fuzz.sh [SECONDS] [LIBFUZZER-ARGS...]
 set -euo pipefail
@@ -12,8 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVALE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target quorvale-fuzz-savefile
+scripts/build-fuzz.sh
 
 # The fuzzer adds what it finds to the first corpus directory: a scratch copy.
 work=build-fuzz/corpus
