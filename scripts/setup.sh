@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, where missing.
-# clang, with the sanitizer and libFuzzer run-time libraries of libclang-rt-dev,
-# builds the fuzz target; llvm brings llvm-symbolizer for the sanitizers' reports.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  # clang, with the sanitizer and libFuzzer run-time libraries of libclang-rt-dev,
+  # builds the fuzz target; llvm brings llvm-symbolizer for the sanitizers' reports.
+  clang libclang-rt-dev llvm
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins
   libsdl2-mixer-dev
   libgtest-dev
   fonts-dejavu-core fonts-liberation2
-  clang libclang-rt-dev llvm
 )
 
 missing=()
