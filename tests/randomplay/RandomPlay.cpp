@@ -245,6 +245,7 @@ struct Failure {
 std::map<std::string, long> g_windowsSeen;
 std::map<std::string, long> g_stepsTaken;
 long g_ended = 0;
+long g_draws = 0;
 std::map<std::string, long> g_endedBy;
 
 void printScenario(std::FILE* out, const std::string& header, const std::vector<std::string>& script) {
@@ -487,6 +488,7 @@ private:
             failed = f;
         }
         if (!host_.draws.empty()) script_.push_back(randomStep(host_.draws));
+        g_draws += static_cast<long>(host_.draws.size());
         script_.push_back(a.step);
         lastStep_ = a.step;
         journal_.after(script_.size() - 1);
@@ -681,6 +683,7 @@ int play(const Options& o) {
     }
     std::printf("random play: %ld sequences, %ld actions, %ld ended by the program\n", played, actions, g_ended);
     if (o.stats) {
+        std::printf("random draws of the game: %ld\n", g_draws);
         std::printf("windows shown (actions after which each was visible):\n");
         for (const auto& [w, n] : g_windowsSeen) std::printf("  %-8s %ld\n", w.c_str(), n);
         std::printf("the program ended after:\n");
