@@ -5,6 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  # clang, with the sanitizer and libFuzzer run-time libraries of libclang-rt-dev,
+  # builds the fuzz target; llvm brings llvm-symbolizer for the sanitizers' reports.
+  clang libclang-rt-dev llvm
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins
   libsdl2-mixer-dev
   libgtest-dev
