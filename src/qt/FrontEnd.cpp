@@ -423,6 +423,9 @@ FrontEnd::FrontEnd(ui::App& app, QtHost& host) : app_(app), host_(host) {
 FrontEnd::~FrontEnd() {
     app_.onChanged = nullptr;
     for (auto& [name, v] : views_) delete v.data();
+    // Widgets retired while their own event ran wait for the event loop, which
+    // may not run again once the game is over.
+    for (const QPointer<WindowView>& v : retired_) delete v.data();
 }
 
 WindowView* FrontEnd::view(const std::string& window) const {
@@ -465,6 +468,7 @@ QPixmap FrontEnd::picture(const ui::Picture& p) {
 
 void FrontEnd::sync() {
     if (app_.ended()) return;
+    std::erase_if(retired_, [](const QPointer<WindowView>& v) { return v.isNull(); });
     // Windows unloaded, or unloaded and loaded afresh, lose their widgets.
     for (auto it = views_.begin(); it != views_.end();) {
         ui::Window* w = app_.loaded(it->first);
@@ -472,6 +476,7 @@ void FrontEnd::sync() {
             if (it->second) {
                 it->second->hide();
                 it->second->deleteLater();
+                retired_.push_back(it->second);
             }
             it = views_.erase(it);
         } else {

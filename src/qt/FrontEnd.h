@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "sound/Player.h"
 #include "ui/App.h"
@@ -137,6 +138,8 @@ private:
     ui::App& app_;
     QtHost& host_;
     std::map<std::string, QPointer<WindowView>> views_;
+    // Views of unloaded windows, deleted by the event loop (or at the end).
+    std::vector<QPointer<WindowView>> retired_;
     QTimer tick_;
     QHash<QString, QPixmap> pictures_;
 
