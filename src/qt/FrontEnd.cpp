@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -111,7 +110,7 @@ WindowView::WindowView(FrontEnd& fe, ui::Window& w) : QWidget(nullptr), fe_(fe),
     // buttons the game's windows do not have. The layouts are fixed in size.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowRole(qs(name_));
-    QPixmap icon = w.hasIcon ? fe.picture({"icon", 32, 32}) : QPixmap();
+    QPixmap icon = w.hasIcon ? QPixmap::fromImage(fe.picture({"icon", 32, 32})) : QPixmap();
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
     std::string window = name_;
     title_ = new TitleBar(this, icon, w.controlBox, [this, window] {
@@ -132,7 +131,7 @@ void WindowView::build(ui::Window& w) {
         fe_.act([this, window] { return fe_.app().clickWindow(window); });
     })
                                                  : std::function<void()>());
-    if (w.picture.isSet()) client_->pixmap = fe_.picture(w.picture);
+    if (w.picture.isSet()) client_->picture = fe_.picture(w.picture);
     if (w.backColor.isSet()) client_->background = colorOf(w.backColor);
     client_->setAutoFillBackground(!w.backColor.isSet());
 
@@ -187,7 +186,7 @@ void WindowView::build(ui::Window& w) {
             case ui::Kind::Image:
             case ui::Kind::PictureBox: {
                 auto* p = new PictureWidget(parent, clicked);
-                p->pixmap = fe_.picture(c->picture);
+                p->picture = fe_.picture(c->picture);
                 widget = p;
                 break;
             }
@@ -411,7 +410,7 @@ void WindowView::changeEvent(QEvent* e) {
 
 // --- Front end -----------------------------------------------------------------------
 
-FrontEnd::FrontEnd(ui::App& app, QtHost& host) : app_(app), host_(host) {
+FrontEnd::FrontEnd(ui::App& app, QtHost& host) : app_(app), host_(host), pictures_(QUORVALE_RENDERED_PICTURES_DIR) {
     GameFonts::load();
     clock_.start();
     tick_.setSingleShot(true);
@@ -440,26 +439,6 @@ std::unique_ptr<WindowView> FrontEnd::viewOf(ui::Window& w) {
     auto v = std::make_unique<WindowView>(*this, w);
     v->syncFrom(w);
     return v;
-}
-
-QPixmap FrontEnd::picture(const ui::Picture& p) {
-    QString key = qs(p.name);
-    if (auto it = pictures_.find(key); it != pictures_.end()) return *it;
-    QPixmap pixmap(std::max(p.width, 1), std::max(p.height, 1));
-    QSvgRenderer svg(QString(QUORVALE_PICTURES_DIR) + "/" + key + ".svg");
-    if (svg.isValid()) {
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter, QRectF(0, 0, p.width, p.height));
-    } else {
-        pixmap.fill(QColor(150, 150, 150));
-        QPainter painter(&pixmap);
-        painter.setPen(QColor(60, 60, 60));
-        painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-        painter.drawText(pixmap.rect(), Qt::AlignCenter | Qt::TextWordWrap, key);
-    }
-    pictures_.insert(key, pixmap);
-    return pixmap;
 }
 
 void FrontEnd::sync() {

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "qt/Pictures.h"
 #include "sound/Player.h"
 #include "ui/App.h"
 
@@ -116,9 +117,11 @@ public:
     // A view of any window, for looking at its design: not tied to the layer.
     std::unique_ptr<WindowView> viewOf(ui::Window& w);
 
-    // Pictures rendered once at their own size; a missing one shows as a
-    // placeholder with its name.
-    QPixmap picture(const ui::Picture& p);
+    // A picture at its own size, as rendered at build time; a missing one
+    // shows as a placeholder with its name.
+    QImage picture(const ui::Picture& p) { return pictures_.get(p); }
+    // How many pictures the windows hold in memory now.
+    int picturesHeld() const { return pictures_.held(); }
 
     // A window of the game became the active one on the screen.
     void windowActivated(const std::string& window);
@@ -138,7 +141,7 @@ private:
     QtHost& host_;
     std::map<std::string, QPointer<WindowView>> views_;
     QTimer tick_;
-    QHash<QString, QPixmap> pictures_;
+    Pictures pictures_;
 
     // Telling the player's own activations from those the game caused.
     QElapsedTimer clock_;

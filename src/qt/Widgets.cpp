@@ -17,7 +17,7 @@ namespace qtfront {
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (background.isValid()) p.fillRect(rect(), background);
-    if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
+    if (!picture.isNull()) p.drawImage(0, 0, picture);
 }
 
 // --- Labels ----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -33,7 +34,7 @@ private:
 class PictureWidget : public Clickable<QWidget> {
 public:
     using Clickable::Clickable;
-    QPixmap pixmap;
+    QImage picture;
     QColor background;
 
 protected:

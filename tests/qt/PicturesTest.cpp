@@ -1,15 +1,19 @@
 // Every picture the game shows exists, parses and has exactly its size.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
 #include <map>
 
 #include "frame/Windows.h"
+#include "qt/FrontEnd.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
@@ -93,6 +97,48 @@ TEST(Pictures, TheListsMatchTheFiles) {
     for (const QFileInfo& svg : QDir(kDir).entryInfoList({"*.svg"}, QDir::Files)) {
         EXPECT_TRUE(listed.count(svg.completeBaseName())) << "not listed: " << svg.fileName().toStdString();
     }
+}
+
+// The game shows the pictures as rendered at build time: each is, pixel for
+// pixel, its SVG file rendered at its size with the game's fonts set up, and
+// is held in memory only while a window shows it.
+TEST(Pictures, TheGameShowsEachSvgFileAsItRenders) {
+    int argc = 1;
+    char arg0[] = "pictures";
+    char* argv[] = {arg0, nullptr};
+    QApplication qapp(argc, argv);
+    qtfront::QtHost host;
+    ui::App app(host);
+    qtfront::FrontEnd fe(app, host);  // sets the game's fonts up
+    int compared = 0;
+    for (const QFileInfo& file : QDir(kDir).entryInfoList({"*.svg"}, QDir::Files)) {
+        const std::string name = file.completeBaseName().toStdString();
+        QSvgRenderer svg(file.filePath());
+        const QSize size = svg.defaultSize();
+        QPixmap rendered(size);
+        rendered.fill(Qt::transparent);
+        {
+            QPainter painter(&rendered);
+            svg.render(&painter, QRectF(QPointF(0, 0), size));
+        }
+        const QImage shown = fe.picture({name, size.width(), size.height()});
+        ASSERT_EQ(shown.size(), size) << name;
+        EXPECT_TRUE(shown == rendered.toImage().convertToFormat(shown.format())) << name << " differs from its SVG file";
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_EQ(fe.picturesHeld(), 0);
+
+    const QImage held = fe.picture({"icon", 32, 32});
+    QImage again = fe.picture({"icon", 32, 32});
+    EXPECT_EQ(held.constBits(), again.constBits());  // one copy in memory for all who show it
+    EXPECT_EQ(fe.picturesHeld(), 1);
+    again = QImage();
+    EXPECT_EQ(fe.picturesHeld(), 1);
+
+    // A picture the build has not rendered shows as a placeholder of its size.
+    const QImage missing = fe.picture({"Nowhere.Image9", 40, 30});
+    EXPECT_EQ(missing.size(), QSize(40, 30));
 }
 
 }  // namespace
