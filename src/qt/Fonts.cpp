@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#include <unordered_map>
 
 namespace qtfront {
 
@@ -39,16 +42,61 @@ QString scalableFor(const QString& family) {
     return family;
 }
 
+// The thread that sets fontconfig up while the application starts.
+std::thread& preparing() {
+    static std::thread t;
+    return t;
+}
+
+// Measures and fits remembered, for as many texts as a few windows show; the
+// memory is cleared as a whole when it is full.
+struct MeasureKey {
+    QString font, text;
+    int width, height, flags;
+    bool operator==(const MeasureKey&) const = default;
+};
+struct MeasureHash {
+    std::size_t operator()(const MeasureKey& k) const {
+        return qHashMulti(0, k.font, k.text, k.width, k.height, k.flags);
+    }
+};
+template <class Value>
+class Memory {
+public:
+    static constexpr std::size_t kSize = 1024;
+    void clear() { map_.clear(); }
+    const Value* find(const MeasureKey& k) const {
+        auto it = map_.find(k);
+        return it == map_.end() ? nullptr : &it->second;
+    }
+    void keep(MeasureKey k, const Value& v) {
+        if (map_.size() >= kSize) map_.clear();
+        map_.emplace(std::move(k), v);
+    }
+
+private:
+    std::unordered_map<MeasureKey, Value, MeasureHash> map_;
+};
+Memory<QRect> g_bounds;
+Memory<Fit> g_fits;
+
 bool isSerif(const std::string& name) {
     return name == "MS Serif" || name == "Modern No. 20" || name == "Engravers MT" || name == "Times New Roman";
 }
 
 }  // namespace
 
+void GameFonts::prepare() {
+    if (!preparing().joinable()) preparing() = std::thread([] { FcInit(); });
+}
+
 void GameFonts::load() {
+    if (preparing().joinable()) preparing().join();
     if (g_loadedFor == QCoreApplication::instance()) return;
     g_loadedFor = QCoreApplication::instance();
     g_families.clear();
+    g_bounds.clear();
+    g_fits.clear();
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { g_loadedFor = nullptr; });
     // Wherever the package is installed: /usr/share/wine/fonts on Debian, or
     // any other data directory of the desktop.
@@ -96,23 +144,53 @@ QFont GameFonts::fontFor(const ui::Font& control, const ui::Font& window) {
     return make("Liberation Sans", px, use.bold);
 }
 
+QRect textBounds(const QFont& font, const QString& text, int width, int flags) {
+    MeasureKey key{font.key(), text, width, 0, flags};
+    if (const QRect* known = g_bounds.find(key)) return *known;
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), flags, text);
+    g_bounds.keep(std::move(key), bounds);
+    return bounds;
+}
+
 Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
     auto fitsIn = [&](const QFont& f) {
-        QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 100000), flags, text);
+        QRect need = textBounds(f, text, box.width(), flags);
         return need.width() <= box.width() && need.height() <= box.height();
     };
     if (text.isEmpty() || fitsIn(font)) return {font, true, false};
     if (box.isEmpty()) return {font, false, false};
+    MeasureKey key{font.key(), text, box.width(), box.height(), flags};
+    if (const Fit* known = g_fits.find(key)) return *known;
 
+    // The largest smaller size that fits: a first guess from the room the
+    // text needs (its area goes with the square of the size), then a step or
+    // two from there.
     const int asked = font.pixelSize() > 0 ? font.pixelSize() : pixels(font.pointSizeF());
     const int smallest = 9;
-    QFont smaller = font;
-    smaller.setFamily(scalableFor(font.family()));
-    for (int px = asked - 1; px >= smallest; --px) {
-        smaller.setPixelSize(px);
-        if (fitsIn(smaller)) return {smaller, true, true};
+    Fit fit{font, false, false};
+    if (asked - 1 >= smallest) {
+        QFont smaller = font;
+        smaller.setFamily(scalableFor(font.family()));
+        auto fitsAt = [&](int px) {
+            smaller.setPixelSize(px);
+            return fitsIn(smaller);
+        };
+        const QRect need = textBounds(font, text, box.width(), flags);
+        const double room = double(box.width()) * box.height() / std::max(1.0, double(need.width()) * need.height());
+        int px = std::clamp(int(asked * std::sqrt(room)), smallest, asked - 1);
+        if (fitsAt(px)) {
+            while (px + 1 < asked && fitsAt(px + 1)) ++px;
+        } else {
+            while (--px >= smallest && !fitsAt(px)) {
+            }
+        }
+        if (px >= smallest) {
+            smaller.setPixelSize(px);
+            fit = {smaller, true, true};
+        }
     }
-    return {font, false, false};
+    g_fits.keep(std::move(key), fit);
+    return fit;
 }
 
 }  // namespace qtfront

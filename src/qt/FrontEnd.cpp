@@ -322,8 +322,7 @@ void WindowView::makeRoomForText(ui::Window& w) {
     }
     auto textHeight = [](const Item& it, const QFont& font) {
         if (it.label->text().isEmpty()) return 0;
-        return QFontMetrics(font).boundingRect(QRect(0, 0, it.box.width(), 100000), GameLabel::kFlags, it.label->text())
-            .height();
+        return textBounds(font, it.label->text(), it.box.width(), GameLabel::kFlags).height();
     };
     for (auto& [parent, items] : byParent) {
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -359,9 +358,10 @@ void WindowView::makeRoomForText(ui::Window& w) {
         if (c->kind() != ui::Kind::Label) continue;
         auto* l = static_cast<GameLabel*>(widgetFor(c->name()));
         if (l->text().isEmpty()) continue;
-        QFontMetrics fm(l->baseFont());
-        int need = fm.boundingRect(QRect(0, 0, l->width(), 100000), GameLabel::kFlags, l->text()).height();
-        if (need > l->height() && need - l->height() <= fm.descent()) l->resize(l->width(), need);
+        int need = textBounds(l->baseFont(), l->text(), l->width(), GameLabel::kFlags).height();
+        if (need > l->height() && need - l->height() <= QFontMetrics(l->baseFont()).descent()) {
+            l->resize(l->width(), need);
+        }
     }
 }
 
@@ -415,7 +415,12 @@ FrontEnd::FrontEnd(ui::App& app, QtHost& host) : app_(app), host_(host), picture
     clock_.start();
     tick_.setSingleShot(true);
     QObject::connect(&tick_, &QTimer::timeout, this, [this] { act([] { return std::string(); }); });
-    app_.onChanged = [this] { sync(); };
+    // The layer asks for the screen to be brought up to date after each
+    // handler and before each box. Within a player action only the boxes
+    // need it: the action brings it up to date once, after its ticks.
+    app_.onChanged = [this] {
+        if (!acting_ || app_.busy()) sync();
+    };
 }
 
 FrontEnd::~FrontEnd() {
@@ -546,7 +551,12 @@ void FrontEnd::windowActivated(const std::string& window) {
 }
 
 void FrontEnd::act(const std::function<std::string()>& action) {
-    if (app_.busy() || app_.ended()) return;
+    if (app_.busy() || app_.ended() || acting_) return;
+    acting_ = true;
+    struct Done {
+        bool& acting;
+        ~Done() { acting = false; }
+    } done{acting_};
     try {
         action();
         app_.runDueTimers();

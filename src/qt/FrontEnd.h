@@ -141,6 +141,7 @@ private:
     QtHost& host_;
     std::map<std::string, QPointer<WindowView>> views_;
     QTimer tick_;
+    bool acting_ = false;  // within act(): the screen is brought up to date at its end
     Pictures pictures_;
 
     // Telling the player's own activations from those the game caused.

@@ -34,14 +34,15 @@ void GameLabel::setBaseFont(const QFont& font) {
 }
 
 void GameLabel::refit() {
+    if (!fitted_.differs(base_, text(), size())) return;
     fit_ = fitText(base_, text(), size(), kFlags);
+    fitted_ = {base_, text(), size()};
     if (font() != fit_.font) setFont(fit_.font);
-    update();
 }
 
 QRect GameLabel::textRect() const {
     if (text().isEmpty()) return {};
-    return QFontMetrics(fit_.font).boundingRect(QRect(0, 0, width(), 100000), kFlags, text());
+    return textBounds(fit_.font, text(), width(), kFlags);
 }
 
 bool GameLabel::fits() const { return fit_.fits; }
@@ -77,15 +78,16 @@ void CaptionButton::setBaseFont(const QFont& font) {
 QRect CaptionButton::captionArea() const { return rect().adjusted(3, 1, -3, -1); }
 
 void CaptionButton::refit() {
+    if (!fitted_.differs(base_, text(), captionArea().size())) return;
     fit_ = fitText(base_, text(), captionArea().size(), kFlags);
+    fitted_ = {base_, text(), captionArea().size()};
     if (font() != fit_.font) setFont(fit_.font);
-    update();
 }
 
 QRect CaptionButton::captionRect() const {
     if (text().isEmpty()) return {};
     QRect area = captionArea();
-    QRect need = QFontMetrics(fit_.font).boundingRect(QRect(0, 0, area.width(), 100000), kFlags, text());
+    QRect need = textBounds(fit_.font, text(), area.width(), kFlags);
     need.moveCenter(area.center());
     return need;
 }
@@ -136,15 +138,16 @@ void CaptionOption::setBaseFont(const QFont& font) {
 QRect CaptionOption::captionArea() const { return rect().adjusted(kMark + 4, 0, 0, 0); }
 
 void CaptionOption::refit() {
+    if (!fitted_.differs(base_, text(), captionArea().size())) return;
     fit_ = fitText(base_, text(), captionArea().size(), kFlags);
+    fitted_ = {base_, text(), captionArea().size()};
     if (font() != fit_.font) setFont(fit_.font);
-    update();
 }
 
 QRect CaptionOption::captionRect() const {
     if (text().isEmpty()) return {};
     QRect area = captionArea();
-    QRect need = QFontMetrics(fit_.font).boundingRect(QRect(0, 0, area.width(), 100000), kFlags, text());
+    QRect need = textBounds(fit_.font, text(), area.width(), kFlags);
     need.moveTopLeft(QPoint(area.left(), area.top() + (area.height() - need.height()) / 2));
     return need;
 }

@@ -14,6 +14,14 @@
 
 namespace qtfront {
 
+// What a text was last fitted for: fitted anew only when one of them changes.
+struct Fitted {
+    QFont font;
+    QString text;
+    QSize box{-1, -1};
+    bool differs(const QFont& f, const QString& t, QSize b) const { return b != box || t != text || f != font; }
+};
+
 // A widget that reports the player's left click (on release, inside it).
 template <class Base>
 class Clickable : public Base {
@@ -66,6 +74,7 @@ protected:
 private:
     QFont base_;
     Fit fit_;
+    Fitted fitted_;
 };
 
 // A command button: a caption that is too long for one line wraps at word
@@ -94,6 +103,7 @@ protected:
 private:
     QFont base_;
     Fit fit_;
+    Fitted fitted_;
 };
 
 // An option button: the round mark, and its caption beside it, wrapped at
@@ -120,6 +130,7 @@ protected:
 private:
     QFont base_;
     Fit fit_;
+    Fitted fitted_;
 };
 
 // The title bar of a game window, drawn by the game itself so that it shows
