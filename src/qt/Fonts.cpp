@@ -163,8 +163,9 @@ Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
     if (const Fit* known = g_fits.find(key)) return *known;
 
     // The largest smaller size that fits: a first guess from the room the
-    // text needs (its area goes with the square of the size), then a step or
-    // two from there.
+    // text needs (its area goes with the square of the size, the width of a
+    // word wider than the box with the size itself), then a step or two from
+    // there.
     const int asked = font.pixelSize() > 0 ? font.pixelSize() : pixels(font.pointSizeF());
     const int smallest = 9;
     Fit fit{font, false, false};
@@ -176,8 +177,9 @@ Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
             return fitsIn(smaller);
         };
         const QRect need = textBounds(font, text, box.width(), flags);
-        const double room = double(box.width()) * box.height() / std::max(1.0, double(need.width()) * need.height());
-        int px = std::clamp(int(asked * std::sqrt(room)), smallest, asked - 1);
+        double scale = std::sqrt(double(box.width()) * box.height() / std::max(1.0, double(need.width()) * need.height()));
+        if (need.width() > box.width()) scale = std::min(scale, double(box.width()) / need.width());
+        int px = std::clamp(int(asked * scale), smallest, asked - 1);
         if (fitsAt(px)) {
             while (px + 1 < asked && fitsAt(px + 1)) ++px;
         } else {
