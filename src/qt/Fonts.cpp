@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStandardPaths>
 #include <algorithm>
@@ -15,7 +14,7 @@ namespace qtfront {
 
 namespace {
 
-// Application fonts belong to the running application object.
+// The fonts are set up for the running application object.
 const QCoreApplication* g_loadedFor = nullptr;
 QStringList g_families;
 
@@ -42,11 +41,62 @@ QString scalableFor(const QString& family) {
     return family;
 }
 
-// The thread that sets fontconfig up while the application starts.
+// The game's own font files, added to fontconfig's application fonts as Qt's
+// own QFontDatabase::addApplicationFont adds them (also the bitmap ones, which
+// the configuration rejects for the system): Qt's font database lists them
+// with the other fonts. Files already added are not added again. Their
+// families.
+QStringList addGameFontFiles() {
+    QStringList families;
+    FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+    if (!set) {
+        // Fontconfig makes the set of application fonts with the first one.
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(":/non-existent"));
+        set = FcConfigGetFonts(nullptr, FcSetApplication);
+        if (!set) return families;
+    }
+    auto familyOf = [&](FcPattern* p) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(p, FC_FAMILY, 0, &family) != FcResultMatch) return;
+        QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+        if (!families.contains(name)) families << name;
+    };
+    // Wherever the package is installed: /usr/share/wine/fonts on Debian, or
+    // any other data directory of the desktop.
+    const QStringList dirs =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "wine/fonts", QStandardPaths::LocateDirectory);
+    for (const char* file : {"ms_sans_serif.ttf", "system.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+        for (const QString& dir : dirs) {
+            const QByteArray path = QFile::encodeName(QDir(dir).filePath(file));
+            if (!QFile::exists(QString::fromLocal8Bit(path))) continue;
+            bool added = false;
+            for (int i = 0; i < set->nfont; ++i) {
+                FcChar8* known = nullptr;
+                if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &known) == FcResultMatch && path == reinterpret_cast<const char*>(known)) {
+                    familyOf(set->fonts[i]);
+                    added = true;
+                }
+            }
+            for (int id = 0, count = 1; !added && id < count; ++id) {
+                FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.constData()), id,
+                                               FcConfigGetBlanks(nullptr), &count);
+                if (!p) break;
+                familyOf(p);
+                FcFontSetAdd(set, p);
+            }
+            break;
+        }
+    }
+    return families;
+}
+
+// The thread that sets fontconfig and the game's fonts up while the
+// application starts, and what it found.
 std::thread& preparing() {
     static std::thread t;
     return t;
 }
+QStringList g_prepared;
 
 // Measures and fits remembered, for as many texts as a few windows show; the
 // memory is cleared as a whole when it is full.
@@ -87,33 +137,26 @@ bool isSerif(const std::string& name) {
 }  // namespace
 
 void GameFonts::prepare() {
-    if (!preparing().joinable()) preparing() = std::thread([] { FcInit(); });
+    if (preparing().joinable() || g_loadedFor) return;
+    preparing() = std::thread([] {
+        FcInit();
+        g_prepared = addGameFontFiles();
+    });
 }
 
 void GameFonts::load() {
-    if (preparing().joinable()) preparing().join();
     if (g_loadedFor == QCoreApplication::instance()) return;
     g_loadedFor = QCoreApplication::instance();
-    g_families.clear();
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { g_loadedFor = nullptr; });
+    if (preparing().joinable()) {
+        preparing().join();
+        g_families = g_prepared;
+    } else {
+        FcInit();
+        g_families = addGameFontFiles();
+    }
     g_bounds.clear();
     g_fits.clear();
-    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { g_loadedFor = nullptr; });
-    // Wherever the package is installed: /usr/share/wine/fonts on Debian, or
-    // any other data directory of the desktop.
-    const QStringList dirs =
-        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "wine/fonts", QStandardPaths::LocateDirectory);
-    for (const char* file : {"ms_sans_serif.ttf", "system.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
-        for (const QString& dir : dirs) {
-            QString path = QDir(dir).filePath(file);
-            if (!QFile::exists(path)) continue;
-            int id = QFontDatabase::addApplicationFont(path);
-            if (id < 0) continue;
-            for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
-                if (!g_families.contains(family)) g_families << family;
-            }
-            break;
-        }
-    }
     QApplication::setFont(defaultFont());
 }
 
