@@ -34,6 +34,9 @@ QColor colorOf(const ui::Rgb& c) { return QColor(c.r, c.g, c.b); }
 constexpr std::int64_t kSettleMs = 600;
 // How long an activation the front end asked for is waited for.
 constexpr std::int64_t kAskedMs = 3000;
+// How long after the first paint the front end makes what the game needs
+// later (the first paint goes out, and its measures are taken, undisturbed).
+constexpr int kPrepareAfterMs = 100;
 
 }  // namespace
 
@@ -53,6 +56,21 @@ QtHost::QtHost() {
     seedRandom();
 }
 
+QtHost::~QtHost() = default;
+
+void QtHost::prepareBox() {
+    if (box_) return;
+    box_ = std::make_unique<MessageBox>();
+    // A message in the application's font, with each of the icons: the font
+    // and the icons are set up now rather than at the first message.
+    for (MessageBox::Icon icon : {MessageBox::Icon::Exclamation, MessageBox::Icon::Critical,
+                                  MessageBox::Icon::Information}) {
+        box_->setMessage("Quorvale", "Quorvale", icon);
+    }
+    box_->adjustSize();
+    box_->winId();
+}
+
 void QtHost::messageBox(const std::string& title, const std::string& text, ui::BoxIcon icon) {
     if (boxHook) {
         boxHook(title, text, icon);
@@ -65,12 +83,21 @@ void QtHost::messageBox(const std::string& title, const std::string& text, ui::B
         case ui::BoxIcon::Critical: shown = MessageBox::Icon::Critical; break;
         case ui::BoxIcon::None: break;
     }
-    MessageBox box(qs(title), qs(text), shown);
-    box.adjustSize();
-    QRect r(QPoint(0, 0), box.size());
+    prepareBox();
+    // A message shown while another is up (a box from a box's own step)
+    // gets a box of its own.
+    std::unique_ptr<MessageBox> another;
+    MessageBox* box = box_.get();
+    if (box->isVisible()) {
+        another = std::make_unique<MessageBox>();
+        box = another.get();
+    }
+    box->setMessage(qs(title), qs(text), shown);
+    box->adjustSize();
+    QRect r(QPoint(0, 0), box->size());
     r.moveCenter(gameArea().center());
-    box.move(r.topLeft());
-    box.exec();
+    box->move(r.topLeft());
+    box->exec();
 }
 
 ui::SoundResult QtHost::playSound(const std::string& path, bool wait) {
@@ -375,6 +402,11 @@ void WindowView::refitTexts() {
     }
 }
 
+bool WindowView::event(QEvent* e) {
+    if (e->type() == QEvent::Paint) fe_.windowPainted();
+    return QWidget::event(e);
+}
+
 void WindowView::closeEvent(QCloseEvent* e) {
     // Only windows with a close box can be closed by the player.
     e->ignore();
@@ -529,6 +561,14 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QObject::eventFilter(watched, e);
+}
+
+// Once the first window is on the screen, the message box is made while the
+// player looks at it: the first message comes up as fast as the others.
+void FrontEnd::windowPainted() {
+    if (painted_) return;
+    painted_ = true;
+    QTimer::singleShot(kPrepareAfterMs, this, [this] { host_.prepareBox(); });
 }
 
 // The window manager made a window active. The player's own choice (a key of

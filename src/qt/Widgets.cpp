@@ -253,43 +253,26 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* e) {
 
 // --- Message boxes ---------------------------------------------------------------------
 
-MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
-    setWindowTitle(title);
+MessageBox::MessageBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowRole("MessageBox");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 1, 1, 1);
     outer->setSpacing(0);
     title_ = new TitleBar(this, QPixmap(), true, [this] { accept(); });
-    title_->setCaption(title);
     outer->addWidget(title_);
 
-    auto* body = new QWidget(this);
+    auto* body = body_ = new QWidget(this);
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(12, 12, 12, 10);
     rows->setSpacing(12);
     auto* line = new QHBoxLayout();
     line->setSpacing(12);
-    QStyle::StandardPixmap sp = QStyle::SP_CustomBase;
-    switch (icon) {
-        case Icon::Information: sp = QStyle::SP_MessageBoxInformation; break;
-        case Icon::Exclamation: sp = QStyle::SP_MessageBoxWarning; break;
-        case Icon::Critical: sp = QStyle::SP_MessageBoxCritical; break;
-        case Icon::None: break;
-    }
-    if (sp != QStyle::SP_CustomBase) {
-        auto* picture = new QLabel(body);
-        picture->setPixmap(style()->standardIcon(sp).pixmap(32, 32));
-        picture->setAlignment(Qt::AlignTop);
-        line->addWidget(picture, 0, Qt::AlignTop);
-    }
+    picture_ = new QLabel(body);
+    picture_->setAlignment(Qt::AlignTop);
+    line->addWidget(picture_, 0, Qt::AlignTop);
     text_ = new QLabel(body);
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
-    text_->setText(text);
-    // Long texts wrap at a width that keeps the box well inside the game.
-    int width = std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400);
-    text_->setFixedWidth(std::max(width, 120));
     line->addWidget(text_, 1);
     rows->addLayout(line);
 
@@ -301,6 +284,39 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     outer->addWidget(body);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
+}
+
+MessageBox::MessageBox(const QString& title, const QString& text, Icon icon) : MessageBox() {
+    setMessage(title, text, icon);
+}
+
+void MessageBox::setMessage(const QString& title, const QString& text, Icon icon) {
+    setWindowTitle(title);
+    title_->setCaption(title);
+    QStyle::StandardPixmap sp = QStyle::SP_CustomBase;
+    switch (icon) {
+        case Icon::Information: sp = QStyle::SP_MessageBoxInformation; break;
+        case Icon::Exclamation: sp = QStyle::SP_MessageBoxWarning; break;
+        case Icon::Critical: sp = QStyle::SP_MessageBoxCritical; break;
+        case Icon::None: break;
+    }
+    // A box without an icon has no room for one: the layout passes over a
+    // hidden picture.
+    if (sp != QStyle::SP_CustomBase) {
+        auto it = icons_.find(sp);
+        if (it == icons_.end()) it = icons_.insert(sp, style()->standardIcon(sp).pixmap(32, 32));
+        picture_->setPixmap(*it);
+    }
+    picture_->setVisible(sp != QStyle::SP_CustomBase);
+    text_->setText(text);
+    // Long texts wrap at a width that keeps the box well inside the game.
+    int width = std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400);
+    text_->setFixedWidth(std::max(width, 120));
+    if (QWidget* ok = findChild<QPushButton*>()) ok->setFocus();
+    // The box takes the size of this message now, not at the next event:
+    // the inner layout first, then the box's own.
+    body_->layout()->activate();
+    layout()->activate();
 }
 
 QString MessageBox::text() const { return text_->text(); }

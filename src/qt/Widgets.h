@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -166,7 +167,10 @@ private:
 class MessageBox : public QDialog {
 public:
     enum class Icon { None, Information, Exclamation, Critical };
+    MessageBox();
     MessageBox(const QString& title, const QString& text, Icon icon);
+    // Shows another message in the same box: one box serves every message.
+    void setMessage(const QString& title, const QString& text, Icon icon);
     QString text() const;
 
 protected:
@@ -176,7 +180,10 @@ protected:
 
 private:
     TitleBar* title_;
+    QWidget* body_;
+    QLabel* picture_;
     QLabel* text_;
+    QHash<int, QPixmap> icons_;  // the style's icons, made once
 };
 
 }  // namespace qtfront
