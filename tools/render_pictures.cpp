@@ -1,8 +1,8 @@
 // Renders every picture of the pictures directory once, at build time, into
 // the form the game shows it in: its pixels, premultiplied ARGB at its own
-// size, behind a small header. The game maps these files into memory as they
-// are, so a window opens without parsing or rendering any SVG, and a picture
-// no window shows any more costs no memory.
+// size, behind a small header. The game reads the rows of these files as it
+// draws them, so a window opens without parsing or rendering any SVG, and no
+// window holds a picture's pixels in memory.
 //
 //   quorvale-render-pictures SVG_DIR OUT_DIR
 //

@@ -137,7 +137,7 @@ WindowView::WindowView(FrontEnd& fe, ui::Window& w) : QWidget(nullptr), fe_(fe),
     // buttons the game's windows do not have. The layouts are fixed in size.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowRole(qs(name_));
-    QPixmap icon = w.hasIcon ? QPixmap::fromImage(fe.picture({"icon", 32, 32})) : QPixmap();
+    QPixmap icon = w.hasIcon ? QPixmap::fromImage(fe.picture({"icon", 32, 32}).image()) : QPixmap();
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
     std::string window = name_;
     title_ = new TitleBar(this, icon, w.controlBox, [this, window] {

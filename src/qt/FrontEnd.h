@@ -126,7 +126,7 @@ public:
 
     // A picture at its own size, as rendered at build time; a missing one
     // shows as a placeholder with its name.
-    QImage picture(const ui::Picture& p) { return pictures_.get(p); }
+    Picture picture(const ui::Picture& p) { return pictures_.get(p); }
     // How many pictures the windows hold in memory now.
     int picturesHeld() const { return pictures_.held(); }
 

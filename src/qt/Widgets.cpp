@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
@@ -14,10 +15,10 @@ namespace qtfront {
 
 // --- Pictures ------------------------------------------------------------------------
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (background.isValid()) p.fillRect(rect(), background);
-    if (!picture.isNull()) p.drawImage(0, 0, picture);
+    picture.draw(p, QPoint(0, 0), e->rect());
 }
 
 // --- Labels ----------------------------------------------------------------------------

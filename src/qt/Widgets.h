@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -12,6 +11,7 @@
 #include <functional>
 
 #include "qt/Fonts.h"
+#include "qt/Pictures.h"
 
 namespace qtfront {
 
@@ -43,11 +43,11 @@ private:
 class PictureWidget : public Clickable<QWidget> {
 public:
     using Clickable::Clickable;
-    QImage picture;
+    Picture picture;
     QColor background;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A label: its text wraps at word boundaries within its width and breaks at

@@ -121,24 +121,37 @@ TEST(Pictures, TheGameShowsEachSvgFileAsItRenders) {
             QPainter painter(&rendered);
             svg.render(&painter, QRectF(QPointF(0, 0), size));
         }
-        const QImage shown = fe.picture({name, size.width(), size.height()});
+        const qtfront::Picture shown = fe.picture({name, size.width(), size.height()});
         ASSERT_EQ(shown.size(), size) << name;
-        EXPECT_TRUE(shown == rendered.toImage().convertToFormat(shown.format())) << name << " differs from its SVG file";
+        const QImage all = shown.image();
+        EXPECT_TRUE(all == rendered.toImage().convertToFormat(all.format())) << name << " differs from its SVG file";
+        // Drawn a band at a time, as a window repaints a part of itself.
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (int y = 0; y < size.height(); y += 7) shown.draw(painter, QPoint(0, 0), QRect(0, y, 5, 7));
+        }
+        EXPECT_TRUE(drawn == all) << name << " drawn in bands";
         ++compared;
     }
     EXPECT_GT(compared, 0);
     EXPECT_EQ(fe.picturesHeld(), 0);
 
-    const QImage held = fe.picture({"icon", 32, 32});
-    QImage again = fe.picture({"icon", 32, 32});
-    EXPECT_EQ(held.constBits(), again.constBits());  // one copy in memory for all who show it
+    // One open file for all who show a picture, closed with the last of them.
+    qtfront::Picture held = fe.picture({"icon", 32, 32});
+    qtfront::Picture again = fe.picture({"icon", 32, 32});
     EXPECT_EQ(fe.picturesHeld(), 1);
-    again = QImage();
+    again = qtfront::Picture();
     EXPECT_EQ(fe.picturesHeld(), 1);
+    held = qtfront::Picture();
+    EXPECT_EQ(fe.picturesHeld(), 0);
 
     // A picture the build has not rendered shows as a placeholder of its size.
-    const QImage missing = fe.picture({"Nowhere.Image9", 40, 30});
+    const qtfront::Picture missing = fe.picture({"Nowhere.Image9", 40, 30});
     EXPECT_EQ(missing.size(), QSize(40, 30));
+    EXPECT_FALSE(missing.isNull());
 }
 
 }  // namespace
