@@ -127,7 +127,7 @@ public:
     // A picture at its own size, as rendered at build time; a missing one
     // shows as a placeholder with its name.
     Picture picture(const ui::Picture& p) { return pictures_.get(p); }
-    // How many pictures the windows hold in memory now.
+    // How many picture files the windows hold open now.
     int picturesHeld() const { return pictures_.held(); }
 
     // A window of the game became the active one on the screen.
