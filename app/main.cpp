@@ -3,9 +3,11 @@
 
 #include "frame/Windows.h"
 #include "scenes/Scenes.h"
+#include "qt/Fonts.h"
 #include "qt/FrontEnd.h"
 
 int main(int argc, char** argv) {
+    qtfront::GameFonts::prepare();
     QApplication qapp(argc, argv);
     qapp.setApplicationName("Quorvale");
     qapp.setQuitOnLastWindowClosed(false);

@@ -2,17 +2,19 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#include <unordered_map>
 
 namespace qtfront {
 
 namespace {
 
-// Application fonts belong to the running application object.
+// The fonts are set up for the running application object.
 const QCoreApplication* g_loadedFor = nullptr;
 QStringList g_families;
 
@@ -39,33 +41,122 @@ QString scalableFor(const QString& family) {
     return family;
 }
 
-bool isSerif(const std::string& name) {
-    return name == "MS Serif" || name == "Modern No. 20" || name == "Engravers MT" || name == "Times New Roman";
-}
-
-}  // namespace
-
-void GameFonts::load() {
-    if (g_loadedFor == QCoreApplication::instance()) return;
-    g_loadedFor = QCoreApplication::instance();
-    g_families.clear();
-    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { g_loadedFor = nullptr; });
+// The game's own font files, added to fontconfig's application fonts as Qt's
+// own QFontDatabase::addApplicationFont adds them (also the bitmap ones, which
+// the configuration rejects for the system): Qt's font database lists them
+// with the other fonts. Files already added are not added again. Their
+// families.
+QStringList addGameFontFiles() {
+    QStringList families;
+    FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+    if (!set) {
+        // Fontconfig makes the set of application fonts with the first one.
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(":/non-existent"));
+        set = FcConfigGetFonts(nullptr, FcSetApplication);
+        if (!set) return families;
+    }
+    auto familyOf = [&](FcPattern* p) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(p, FC_FAMILY, 0, &family) != FcResultMatch) return;
+        QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+        if (!families.contains(name)) families << name;
+    };
     // Wherever the package is installed: /usr/share/wine/fonts on Debian, or
     // any other data directory of the desktop.
     const QStringList dirs =
         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "wine/fonts", QStandardPaths::LocateDirectory);
     for (const char* file : {"ms_sans_serif.ttf", "system.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
         for (const QString& dir : dirs) {
-            QString path = QDir(dir).filePath(file);
-            if (!QFile::exists(path)) continue;
-            int id = QFontDatabase::addApplicationFont(path);
-            if (id < 0) continue;
-            for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
-                if (!g_families.contains(family)) g_families << family;
+            const QByteArray path = QFile::encodeName(QDir(dir).filePath(file));
+            if (!QFile::exists(QString::fromLocal8Bit(path))) continue;
+            bool added = false;
+            for (int i = 0; i < set->nfont; ++i) {
+                FcChar8* known = nullptr;
+                if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &known) == FcResultMatch && path == reinterpret_cast<const char*>(known)) {
+                    familyOf(set->fonts[i]);
+                    added = true;
+                }
+            }
+            for (int id = 0, count = 1; !added && id < count; ++id) {
+                FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.constData()), id,
+                                               FcConfigGetBlanks(nullptr), &count);
+                if (!p) break;
+                familyOf(p);
+                FcFontSetAdd(set, p);
             }
             break;
         }
     }
+    return families;
+}
+
+// The thread that sets fontconfig and the game's fonts up while the
+// application starts, and what it found.
+std::thread& preparing() {
+    static std::thread t;
+    return t;
+}
+QStringList g_prepared;
+
+// Measures and fits remembered, for as many texts as a few windows show; the
+// memory is cleared as a whole when it is full.
+struct MeasureKey {
+    QString font, text;
+    int width, height, flags;
+    bool operator==(const MeasureKey&) const = default;
+};
+struct MeasureHash {
+    std::size_t operator()(const MeasureKey& k) const {
+        return qHashMulti(0, k.font, k.text, k.width, k.height, k.flags);
+    }
+};
+template <class Value>
+class Memory {
+public:
+    static constexpr std::size_t kSize = 1024;
+    void clear() { map_.clear(); }
+    const Value* find(const MeasureKey& k) const {
+        auto it = map_.find(k);
+        return it == map_.end() ? nullptr : &it->second;
+    }
+    void keep(MeasureKey k, const Value& v) {
+        if (map_.size() >= kSize) map_.clear();
+        map_.emplace(std::move(k), v);
+    }
+
+private:
+    std::unordered_map<MeasureKey, Value, MeasureHash> map_;
+};
+Memory<QRect> g_bounds;
+Memory<Fit> g_fits;
+
+bool isSerif(const std::string& name) {
+    return name == "MS Serif" || name == "Modern No. 20" || name == "Engravers MT" || name == "Times New Roman";
+}
+
+}  // namespace
+
+void GameFonts::prepare() {
+    if (preparing().joinable() || g_loadedFor) return;
+    preparing() = std::thread([] {
+        FcInit();
+        g_prepared = addGameFontFiles();
+    });
+}
+
+void GameFonts::load() {
+    if (g_loadedFor == QCoreApplication::instance()) return;
+    g_loadedFor = QCoreApplication::instance();
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { g_loadedFor = nullptr; });
+    if (preparing().joinable()) {
+        preparing().join();
+        g_families = g_prepared;
+    } else {
+        FcInit();
+        g_families = addGameFontFiles();
+    }
+    g_bounds.clear();
+    g_fits.clear();
     QApplication::setFont(defaultFont());
 }
 
@@ -96,23 +187,55 @@ QFont GameFonts::fontFor(const ui::Font& control, const ui::Font& window) {
     return make("Liberation Sans", px, use.bold);
 }
 
+QRect textBounds(const QFont& font, const QString& text, int width, int flags) {
+    MeasureKey key{font.key(), text, width, 0, flags};
+    if (const QRect* known = g_bounds.find(key)) return *known;
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), flags, text);
+    g_bounds.keep(std::move(key), bounds);
+    return bounds;
+}
+
 Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
     auto fitsIn = [&](const QFont& f) {
-        QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 100000), flags, text);
+        QRect need = textBounds(f, text, box.width(), flags);
         return need.width() <= box.width() && need.height() <= box.height();
     };
     if (text.isEmpty() || fitsIn(font)) return {font, true, false};
     if (box.isEmpty()) return {font, false, false};
+    MeasureKey key{font.key(), text, box.width(), box.height(), flags};
+    if (const Fit* known = g_fits.find(key)) return *known;
 
+    // The largest smaller size that fits: a first guess from the room the
+    // text needs (its area goes with the square of the size, the width of a
+    // word wider than the box with the size itself), then a step or two from
+    // there.
     const int asked = font.pixelSize() > 0 ? font.pixelSize() : pixels(font.pointSizeF());
     const int smallest = 9;
-    QFont smaller = font;
-    smaller.setFamily(scalableFor(font.family()));
-    for (int px = asked - 1; px >= smallest; --px) {
-        smaller.setPixelSize(px);
-        if (fitsIn(smaller)) return {smaller, true, true};
+    Fit fit{font, false, false};
+    if (asked - 1 >= smallest) {
+        QFont smaller = font;
+        smaller.setFamily(scalableFor(font.family()));
+        auto fitsAt = [&](int px) {
+            smaller.setPixelSize(px);
+            return fitsIn(smaller);
+        };
+        const QRect need = textBounds(font, text, box.width(), flags);
+        double scale = std::sqrt(double(box.width()) * box.height() / std::max(1.0, double(need.width()) * need.height()));
+        if (need.width() > box.width()) scale = std::min(scale, double(box.width()) / need.width());
+        int px = std::clamp(int(asked * scale), smallest, asked - 1);
+        if (fitsAt(px)) {
+            while (px + 1 < asked && fitsAt(px + 1)) ++px;
+        } else {
+            while (--px >= smallest && !fitsAt(px)) {
+            }
+        }
+        if (px >= smallest) {
+            smaller.setPixelSize(px);
+            fit = {smaller, true, true};
+        }
     }
-    return {font, false, false};
+    g_fits.keep(std::move(key), fit);
+    return fit;
 }
 
 }  // namespace qtfront

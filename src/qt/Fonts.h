@@ -15,6 +15,11 @@ namespace qtfront {
 // The other named fonts have free stand-ins of about the same width.
 class GameFonts {
 public:
+    // Fontconfig reads its configuration and its lists of fonts at its first
+    // use, several milliseconds: started before the application object
+    // exists, on a thread of its own, this is done while Qt connects to the
+    // display. load() waits for it.
+    static void prepare();
     // Loads the fonts once (a QGuiApplication must exist) and makes the
     // windows' default font the application's font, for menus and boxes too.
     static void load();
@@ -38,7 +43,12 @@ struct Fit {
 
 // Fits a text into a box with the given drawing flags (Qt::TextWordWrap, ...).
 // The asked font is kept when the text fits in it; only as a last resort is it
-// made smaller, never below 9 pixels (still readable).
+// made smaller, never below 9 pixels (still readable). Fits are remembered.
 Fit fitText(const QFont& font, const QString& text, QSize box, int flags);
+
+// Where a text lies when drawn into a box of the given width (and of any
+// height) with the given flags: QFontMetrics::boundingRect, remembered for
+// the texts measured lately.
+QRect textBounds(const QFont& font, const QString& text, int width, int flags);
 
 }  // namespace qtfront

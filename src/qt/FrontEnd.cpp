@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -35,6 +34,9 @@ QColor colorOf(const ui::Rgb& c) { return QColor(c.r, c.g, c.b); }
 constexpr std::int64_t kSettleMs = 600;
 // How long an activation the front end asked for is waited for.
 constexpr std::int64_t kAskedMs = 3000;
+// How long after the first paint the front end makes what the game needs
+// later (the first paint goes out, and its measures are taken, undisturbed).
+constexpr int kPrepareAfterMs = 100;
 
 }  // namespace
 
@@ -54,6 +56,21 @@ QtHost::QtHost() {
     seedRandom();
 }
 
+QtHost::~QtHost() = default;
+
+void QtHost::prepareBox() {
+    if (box_) return;
+    box_ = std::make_unique<MessageBox>();
+    // A message in the application's font, with each of the icons: the font
+    // and the icons are set up now rather than at the first message.
+    for (MessageBox::Icon icon : {MessageBox::Icon::Exclamation, MessageBox::Icon::Critical,
+                                  MessageBox::Icon::Information}) {
+        box_->setMessage("Quorvale", "Quorvale", icon);
+    }
+    box_->adjustSize();
+    box_->winId();
+}
+
 void QtHost::messageBox(const std::string& title, const std::string& text, ui::BoxIcon icon) {
     if (boxHook) {
         boxHook(title, text, icon);
@@ -66,12 +83,21 @@ void QtHost::messageBox(const std::string& title, const std::string& text, ui::B
         case ui::BoxIcon::Critical: shown = MessageBox::Icon::Critical; break;
         case ui::BoxIcon::None: break;
     }
-    MessageBox box(qs(title), qs(text), shown);
-    box.adjustSize();
-    QRect r(QPoint(0, 0), box.size());
+    prepareBox();
+    // A message shown while another is up (a box from a box's own step)
+    // gets a box of its own.
+    std::unique_ptr<MessageBox> another;
+    MessageBox* box = box_.get();
+    if (box->isVisible()) {
+        another = std::make_unique<MessageBox>();
+        box = another.get();
+    }
+    box->setMessage(qs(title), qs(text), shown);
+    box->adjustSize();
+    QRect r(QPoint(0, 0), box->size());
     r.moveCenter(gameArea().center());
-    box.move(r.topLeft());
-    box.exec();
+    box->move(r.topLeft());
+    box->exec();
 }
 
 ui::SoundResult QtHost::playSound(const std::string& path, bool wait) {
@@ -111,7 +137,7 @@ WindowView::WindowView(FrontEnd& fe, ui::Window& w) : QWidget(nullptr), fe_(fe),
     // buttons the game's windows do not have. The layouts are fixed in size.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowRole(qs(name_));
-    QPixmap icon = w.hasIcon ? fe.picture({"icon", 32, 32}) : QPixmap();
+    QPixmap icon = w.hasIcon ? QPixmap::fromImage(fe.picture({"icon", 32, 32}).image()) : QPixmap();
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
     std::string window = name_;
     title_ = new TitleBar(this, icon, w.controlBox, [this, window] {
@@ -132,7 +158,7 @@ void WindowView::build(ui::Window& w) {
         fe_.act([this, window] { return fe_.app().clickWindow(window); });
     })
                                                  : std::function<void()>());
-    if (w.picture.isSet()) client_->pixmap = fe_.picture(w.picture);
+    if (w.picture.isSet()) client_->picture = fe_.picture(w.picture);
     if (w.backColor.isSet()) client_->background = colorOf(w.backColor);
     client_->setAutoFillBackground(!w.backColor.isSet());
 
@@ -187,7 +213,7 @@ void WindowView::build(ui::Window& w) {
             case ui::Kind::Image:
             case ui::Kind::PictureBox: {
                 auto* p = new PictureWidget(parent, clicked);
-                p->pixmap = fe_.picture(c->picture);
+                p->picture = fe_.picture(c->picture);
                 widget = p;
                 break;
             }
@@ -323,9 +349,7 @@ void WindowView::makeRoomForText(ui::Window& w) {
     }
     auto textHeight = [](const Item& it, const QFont& font) {
         if (it.label->lines().isEmpty()) return 0;
-        return QFontMetrics(font)
-            .boundingRect(QRect(0, 0, it.box.width(), 100000), GameLabel::kFlags, it.label->lines())
-            .height();
+        return textBounds(font, it.label->lines(), it.box.width(), GameLabel::kFlags).height();
     };
     for (auto& [parent, items] : byParent) {
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -361,9 +385,10 @@ void WindowView::makeRoomForText(ui::Window& w) {
         if (c->kind() != ui::Kind::Label) continue;
         auto* l = static_cast<GameLabel*>(widgetFor(c->name()));
         if (l->lines().isEmpty()) continue;
-        QFontMetrics fm(l->baseFont());
-        int need = fm.boundingRect(QRect(0, 0, l->width(), 100000), GameLabel::kFlags, l->lines()).height();
-        if (need > l->height() && need - l->height() <= fm.descent()) l->resize(l->width(), need);
+        int need = textBounds(l->baseFont(), l->lines(), l->width(), GameLabel::kFlags).height();
+        if (need > l->height() && need - l->height() <= QFontMetrics(l->baseFont()).descent()) {
+            l->resize(l->width(), need);
+        }
     }
 }
 
@@ -375,6 +400,11 @@ void WindowView::refitTexts() {
         if (auto* b = dynamic_cast<CaptionButton*>(widget)) b->refit();
         if (auto* o = dynamic_cast<CaptionOption*>(widget)) o->refit();
     }
+}
+
+bool WindowView::event(QEvent* e) {
+    if (e->type() == QEvent::Paint) fe_.windowPainted();
+    return QWidget::event(e);
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {
@@ -412,12 +442,17 @@ void WindowView::changeEvent(QEvent* e) {
 
 // --- Front end -----------------------------------------------------------------------
 
-FrontEnd::FrontEnd(ui::App& app, QtHost& host) : app_(app), host_(host) {
+FrontEnd::FrontEnd(ui::App& app, QtHost& host) : app_(app), host_(host), pictures_(QUORVALE_RENDERED_PICTURES_DIR) {
     GameFonts::load();
     clock_.start();
     tick_.setSingleShot(true);
     QObject::connect(&tick_, &QTimer::timeout, this, [this] { act([] { return std::string(); }); });
-    app_.onChanged = [this] { sync(); };
+    // The layer asks for the screen to be brought up to date after each
+    // handler and before each box. Within a player action only the boxes
+    // need it: the action brings it up to date once, after its ticks.
+    app_.onChanged = [this] {
+        if (!acting_ || app_.busy()) sync();
+    };
 }
 
 FrontEnd::~FrontEnd() {
@@ -444,26 +479,6 @@ std::unique_ptr<WindowView> FrontEnd::viewOf(ui::Window& w) {
     auto v = std::make_unique<WindowView>(*this, w);
     v->syncFrom(w);
     return v;
-}
-
-QPixmap FrontEnd::picture(const ui::Picture& p) {
-    QString key = qs(p.name);
-    if (auto it = pictures_.find(key); it != pictures_.end()) return *it;
-    QPixmap pixmap(std::max(p.width, 1), std::max(p.height, 1));
-    QSvgRenderer svg(QString(QUORVALE_PICTURES_DIR) + "/" + key + ".svg");
-    if (svg.isValid()) {
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter, QRectF(0, 0, p.width, p.height));
-    } else {
-        pixmap.fill(QColor(150, 150, 150));
-        QPainter painter(&pixmap);
-        painter.setPen(QColor(60, 60, 60));
-        painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-        painter.drawText(pixmap.rect(), Qt::AlignCenter | Qt::TextWordWrap, key);
-    }
-    pictures_.insert(key, pixmap);
-    return pixmap;
 }
 
 void FrontEnd::sync() {
@@ -553,6 +568,14 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
     return QObject::eventFilter(watched, e);
 }
 
+// Once the first window is on the screen, the message box is made while the
+// player looks at it: the first message comes up as fast as the others.
+void FrontEnd::windowPainted() {
+    if (painted_) return;
+    painted_ = true;
+    QTimer::singleShot(kPrepareAfterMs, this, [this] { host_.prepareBox(); });
+}
+
 // The window manager made a window active. The player's own choice (a key of
 // the window manager, a task bar) raises it in the layer; an activation that
 // the front end asked for, or that follows the game's own steps (a click and
@@ -573,7 +596,12 @@ void FrontEnd::windowActivated(const std::string& window) {
 }
 
 void FrontEnd::act(const std::function<std::string()>& action) {
-    if (app_.busy() || app_.ended()) return;
+    if (app_.busy() || app_.ended() || acting_) return;
+    acting_ = true;
+    struct Done {
+        bool& acting;
+        ~Done() { acting = false; }
+    } done{acting_};
     try {
         action();
         app_.runDueTimers();

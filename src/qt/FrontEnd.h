@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/Pictures.h"
 #include "sound/Player.h"
 #include "ui/App.h"
 
@@ -23,6 +24,7 @@ class QAction;
 namespace qtfront {
 
 class FrontEnd;
+class MessageBox;
 class PictureWidget;
 class TitleBar;
 
@@ -36,6 +38,7 @@ QRect gameArea();
 class QtHost : public ui::Host {
 public:
     QtHost();
+    ~QtHost() override;
     void messageBox(const std::string& title, const std::string& text, ui::BoxIcon icon) override;
     ui::SoundResult playSound(const std::string& path, bool wait) override;
     void stopSound() override;
@@ -47,6 +50,9 @@ public:
     // Replaces the real box, for tests that must not block.
     std::function<void(const std::string&, const std::string&, ui::BoxIcon)> boxHook;
     bool ended() const { return ended_; }
+    // Makes the message box ahead of the first message, its fonts, icons and
+    // window included, while the player looks at the first window.
+    void prepareBox();
 
 private:
     QElapsedTimer clock_;
@@ -54,6 +60,7 @@ private:
     std::uint32_t seedings_ = 0;
     bool ended_ = false;
     sound::Player player_;
+    std::unique_ptr<MessageBox> box_;  // serves every message
 };
 
 // One window of the game on the screen: its own title bar (only when the
@@ -74,6 +81,7 @@ public:
     QMenuBar* menuBar() const { return menuBar_; }
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -117,12 +125,16 @@ public:
     // A view of any window, for looking at its design: not tied to the layer.
     std::unique_ptr<WindowView> viewOf(ui::Window& w);
 
-    // Pictures rendered once at their own size; a missing one shows as a
-    // placeholder with its name.
-    QPixmap picture(const ui::Picture& p);
+    // A picture at its own size, as rendered at build time; a missing one
+    // shows as a placeholder with its name.
+    Picture picture(const ui::Picture& p) { return pictures_.get(p); }
+    // How many picture files the windows hold open now.
+    int picturesHeld() const { return pictures_.held(); }
 
     // A window of the game became the active one on the screen.
     void windowActivated(const std::string& window);
+    // A window of the game was painted.
+    void windowPainted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -141,7 +153,9 @@ private:
     // Views of unloaded windows, deleted by the event loop (or at the end).
     std::vector<QPointer<WindowView>> retired_;
     QTimer tick_;
-    QHash<QString, QPixmap> pictures_;
+    bool acting_ = false;  // within act(): the screen is brought up to date at its end
+    bool painted_ = false;  // the first window has been painted
+    Pictures pictures_;
 
     // Telling the player's own activations from those the game caused.
     QElapsedTimer clock_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
@@ -14,10 +15,10 @@ namespace qtfront {
 
 // --- Pictures ------------------------------------------------------------------------
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (background.isValid()) p.fillRect(rect(), background);
-    if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
+    picture.draw(p, QPoint(0, 0), e->rect());
 }
 
 // --- Labels ----------------------------------------------------------------------------
@@ -34,9 +35,10 @@ void GameLabel::setBaseFont(const QFont& font) {
 }
 
 void GameLabel::refit() {
+    if (!fitted_.differs(base_, lines(), size())) return;
     fit_ = fitText(base_, lines(), size(), kFlags);
+    fitted_ = {base_, lines(), size()};
     if (font() != fit_.font) setFont(fit_.font);
-    update();
 }
 
 QString GameLabel::lines() const {
@@ -47,7 +49,7 @@ QString GameLabel::lines() const {
 
 QRect GameLabel::textRect() const {
     if (lines().isEmpty()) return {};
-    return QFontMetrics(fit_.font).boundingRect(QRect(0, 0, width(), 100000), kFlags, lines());
+    return textBounds(fit_.font, lines(), width(), kFlags);
 }
 
 bool GameLabel::fits() const { return fit_.fits; }
@@ -83,15 +85,16 @@ void CaptionButton::setBaseFont(const QFont& font) {
 QRect CaptionButton::captionArea() const { return rect().adjusted(3, 1, -3, -1); }
 
 void CaptionButton::refit() {
+    if (!fitted_.differs(base_, text(), captionArea().size())) return;
     fit_ = fitText(base_, text(), captionArea().size(), kFlags);
+    fitted_ = {base_, text(), captionArea().size()};
     if (font() != fit_.font) setFont(fit_.font);
-    update();
 }
 
 QRect CaptionButton::captionRect() const {
     if (text().isEmpty()) return {};
     QRect area = captionArea();
-    QRect need = QFontMetrics(fit_.font).boundingRect(QRect(0, 0, area.width(), 100000), kFlags, text());
+    QRect need = textBounds(fit_.font, text(), area.width(), kFlags);
     need.moveCenter(area.center());
     return need;
 }
@@ -142,15 +145,16 @@ void CaptionOption::setBaseFont(const QFont& font) {
 QRect CaptionOption::captionArea() const { return rect().adjusted(kMark + 4, 0, 0, 0); }
 
 void CaptionOption::refit() {
+    if (!fitted_.differs(base_, text(), captionArea().size())) return;
     fit_ = fitText(base_, text(), captionArea().size(), kFlags);
+    fitted_ = {base_, text(), captionArea().size()};
     if (font() != fit_.font) setFont(fit_.font);
-    update();
 }
 
 QRect CaptionOption::captionRect() const {
     if (text().isEmpty()) return {};
     QRect area = captionArea();
-    QRect need = QFontMetrics(fit_.font).boundingRect(QRect(0, 0, area.width(), 100000), kFlags, text());
+    QRect need = textBounds(fit_.font, text(), area.width(), kFlags);
     need.moveTopLeft(QPoint(area.left(), area.top() + (area.height() - need.height()) / 2));
     return need;
 }
@@ -256,43 +260,26 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* e) {
 
 // --- Message boxes ---------------------------------------------------------------------
 
-MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
-    setWindowTitle(title);
+MessageBox::MessageBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowRole("MessageBox");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 1, 1, 1);
     outer->setSpacing(0);
     title_ = new TitleBar(this, QPixmap(), true, [this] { accept(); });
-    title_->setCaption(title);
     outer->addWidget(title_);
 
-    auto* body = new QWidget(this);
+    auto* body = body_ = new QWidget(this);
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(12, 12, 12, 10);
     rows->setSpacing(12);
     auto* line = new QHBoxLayout();
     line->setSpacing(12);
-    QStyle::StandardPixmap sp = QStyle::SP_CustomBase;
-    switch (icon) {
-        case Icon::Information: sp = QStyle::SP_MessageBoxInformation; break;
-        case Icon::Exclamation: sp = QStyle::SP_MessageBoxWarning; break;
-        case Icon::Critical: sp = QStyle::SP_MessageBoxCritical; break;
-        case Icon::None: break;
-    }
-    if (sp != QStyle::SP_CustomBase) {
-        auto* picture = new QLabel(body);
-        picture->setPixmap(style()->standardIcon(sp).pixmap(32, 32));
-        picture->setAlignment(Qt::AlignTop);
-        line->addWidget(picture, 0, Qt::AlignTop);
-    }
+    picture_ = new QLabel(body);
+    picture_->setAlignment(Qt::AlignTop);
+    line->addWidget(picture_, 0, Qt::AlignTop);
     text_ = new QLabel(body);
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
-    text_->setText(text);
-    // Long texts wrap at a width that keeps the box well inside the game.
-    int width = std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400);
-    text_->setFixedWidth(std::max(width, 120));
     line->addWidget(text_, 1);
     rows->addLayout(line);
 
@@ -304,6 +291,39 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     outer->addWidget(body);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
+}
+
+MessageBox::MessageBox(const QString& title, const QString& text, Icon icon) : MessageBox() {
+    setMessage(title, text, icon);
+}
+
+void MessageBox::setMessage(const QString& title, const QString& text, Icon icon) {
+    setWindowTitle(title);
+    title_->setCaption(title);
+    QStyle::StandardPixmap sp = QStyle::SP_CustomBase;
+    switch (icon) {
+        case Icon::Information: sp = QStyle::SP_MessageBoxInformation; break;
+        case Icon::Exclamation: sp = QStyle::SP_MessageBoxWarning; break;
+        case Icon::Critical: sp = QStyle::SP_MessageBoxCritical; break;
+        case Icon::None: break;
+    }
+    // A box without an icon has no room for one: the layout passes over a
+    // hidden picture.
+    if (sp != QStyle::SP_CustomBase) {
+        auto it = icons_.find(sp);
+        if (it == icons_.end()) it = icons_.insert(sp, style()->standardIcon(sp).pixmap(32, 32));
+        picture_->setPixmap(*it);
+    }
+    picture_->setVisible(sp != QStyle::SP_CustomBase);
+    text_->setText(text);
+    // Long texts wrap at a width that keeps the box well inside the game.
+    int width = std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400);
+    text_->setFixedWidth(std::max(width, 120));
+    if (QWidget* ok = findChild<QPushButton*>()) ok->setFocus();
+    // The box takes the size of this message now, not at the next event:
+    // the inner layout first, then the box's own.
+    body_->layout()->activate();
+    layout()->activate();
 }
 
 QString MessageBox::text() const { return text_->text(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -10,8 +11,17 @@
 #include <functional>
 
 #include "qt/Fonts.h"
+#include "qt/Pictures.h"
 
 namespace qtfront {
+
+// What a text was last fitted for: fitted anew only when one of them changes.
+struct Fitted {
+    QFont font;
+    QString text;
+    QSize box{-1, -1};
+    bool differs(const QFont& f, const QString& t, QSize b) const { return b != box || t != text || f != font; }
+};
 
 // A widget that reports the player's left click (on release, inside it).
 template <class Base>
@@ -33,11 +43,11 @@ private:
 class PictureWidget : public Clickable<QWidget> {
 public:
     using Clickable::Clickable;
-    QPixmap pixmap;
+    Picture picture;
     QColor background;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A label: its text wraps at word boundaries within its width and breaks at
@@ -69,6 +79,7 @@ protected:
 private:
     QFont base_;
     Fit fit_;
+    Fitted fitted_;
 };
 
 // A command button: a caption that is too long for one line wraps at word
@@ -97,6 +108,7 @@ protected:
 private:
     QFont base_;
     Fit fit_;
+    Fitted fitted_;
 };
 
 // An option button: the round mark, and its caption beside it, wrapped at
@@ -123,6 +135,7 @@ protected:
 private:
     QFont base_;
     Fit fit_;
+    Fitted fitted_;
 };
 
 // The title bar of a game window, drawn by the game itself so that it shows
@@ -158,7 +171,10 @@ private:
 class MessageBox : public QDialog {
 public:
     enum class Icon { None, Information, Exclamation, Critical };
+    MessageBox();
     MessageBox(const QString& title, const QString& text, Icon icon);
+    // Shows another message in the same box: one box serves every message.
+    void setMessage(const QString& title, const QString& text, Icon icon);
     QString text() const;
 
 protected:
@@ -168,7 +184,10 @@ protected:
 
 private:
     TitleBar* title_;
+    QWidget* body_;
+    QLabel* picture_;
     QLabel* text_;
+    QHash<int, QPixmap> icons_;  // the style's icons, made once
 };
 
 }  // namespace qtfront

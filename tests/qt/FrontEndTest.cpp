@@ -16,6 +16,7 @@
 #include "frame/GameState.h"
 #include "frame/Windows.h"
 #include "scenes/Scenes.h"
+#include "qt/Fonts.h"
 #include "qt/FrontEnd.h"
 #include "qt/Widgets.h"
 
@@ -270,6 +271,64 @@ TEST(QtFrontEnd, MessageBoxesLieOverTheGame) {
     EXPECT_TRUE(closeButton);
     QPoint centre = qtfront::gameArea().center();
     EXPECT_LE((seen.center() - centre).manhattanLength(), 2) << seen.x() << "," << seen.y();
+}
+
+// The one message box serves every message, made ahead of the first: each
+// message lies over the middle of the game at its own size.
+TEST(QtFrontEnd, EachMessageLiesOverTheGameInTheOneBox) {
+    int argc = 1;
+    char arg0[] = "quorvale-qt-tests";
+    char* argv[] = {arg0, nullptr};
+    QApplication qapp(argc, argv);
+    qtfront::QtHost host;
+    qtfront::GameFonts::load();
+    host.prepareBox();
+    settle(50);
+    struct Seen {
+        QRect geometry;
+        QString text;
+        qtfront::MessageBox* box;
+        bool iconShown;
+    };
+    std::vector<Seen> seen;
+    auto answer = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = dynamic_cast<qtfront::MessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QLabel* picture = nullptr;
+            for (QLabel* l : box->findChildren<QLabel*>()) {
+                if (!l->pixmap().isNull()) picture = l;
+            }
+            seen.push_back({box->frameGeometry(), box->text(), box, picture && picture->isVisible()});
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    const std::string longText(300, 'x');
+    const std::pair<std::string, ui::BoxIcon> messages[] = {
+        {"Short.", ui::BoxIcon::Information},
+        {"A longer message that wraps onto a second line at the width the box keeps well inside the game: " + longText,
+         ui::BoxIcon::None},
+        {"Short again.", ui::BoxIcon::Critical}};
+    for (const auto& [text, icon] : messages) {
+        answer();
+        host.messageBox("Story", text, icon);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].text.toStdString(), messages[i].first);
+        EXPECT_EQ(seen[i].iconShown, messages[i].second != ui::BoxIcon::None);
+        EXPECT_EQ(seen[i].box, seen[0].box);
+        QPoint centre = qtfront::gameArea().center();
+        EXPECT_LE((seen[i].geometry.center() - centre).manhattanLength(), 2)
+            << seen[i].geometry.x() << "," << seen[i].geometry.y() << " " << seen[i].geometry.width() << "x"
+            << seen[i].geometry.height();
+    }
+    EXPECT_GT(seen[1].geometry.height(), seen[0].geometry.height());
+    // The same message in a fresh box has the same size as in the box used again.
+    qtfront::MessageBox fresh("Story", QString::fromStdString(messages[1].first), qtfront::MessageBox::Icon::None);
+    fresh.adjustSize();
+    EXPECT_EQ(fresh.size(), seen[1].geometry.size());
 }
 
 // The game draws its windows' title bars: a title bar only where the window

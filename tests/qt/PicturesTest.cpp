@@ -1,15 +1,19 @@
 // Every picture the game shows exists, parses and has exactly its size.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
 #include <map>
 
 #include "frame/Windows.h"
+#include "qt/FrontEnd.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
@@ -93,6 +97,61 @@ TEST(Pictures, TheListsMatchTheFiles) {
     for (const QFileInfo& svg : QDir(kDir).entryInfoList({"*.svg"}, QDir::Files)) {
         EXPECT_TRUE(listed.count(svg.completeBaseName())) << "not listed: " << svg.fileName().toStdString();
     }
+}
+
+// The game shows the pictures as rendered at build time: each is, pixel for
+// pixel, its SVG file rendered at its size with the game's fonts set up, and
+// is held in memory only while a window shows it.
+TEST(Pictures, TheGameShowsEachSvgFileAsItRenders) {
+    int argc = 1;
+    char arg0[] = "pictures";
+    char* argv[] = {arg0, nullptr};
+    QApplication qapp(argc, argv);
+    qtfront::QtHost host;
+    ui::App app(host);
+    qtfront::FrontEnd fe(app, host);  // sets the game's fonts up
+    int compared = 0;
+    for (const QFileInfo& file : QDir(kDir).entryInfoList({"*.svg"}, QDir::Files)) {
+        const std::string name = file.completeBaseName().toStdString();
+        QSvgRenderer svg(file.filePath());
+        const QSize size = svg.defaultSize();
+        QPixmap rendered(size);
+        rendered.fill(Qt::transparent);
+        {
+            QPainter painter(&rendered);
+            svg.render(&painter, QRectF(QPointF(0, 0), size));
+        }
+        const qtfront::Picture shown = fe.picture({name, size.width(), size.height()});
+        ASSERT_EQ(shown.size(), size) << name;
+        const QImage all = shown.image();
+        EXPECT_TRUE(all == rendered.toImage().convertToFormat(all.format())) << name << " differs from its SVG file";
+        // Drawn a band at a time, as a window repaints a part of itself.
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (int y = 0; y < size.height(); y += 7) shown.draw(painter, QPoint(0, 0), QRect(0, y, 5, 7));
+        }
+        EXPECT_TRUE(drawn == all) << name << " drawn in bands";
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_EQ(fe.picturesHeld(), 0);
+
+    // One open file for all who show a picture, closed with the last of them.
+    qtfront::Picture held = fe.picture({"icon", 32, 32});
+    qtfront::Picture again = fe.picture({"icon", 32, 32});
+    EXPECT_EQ(fe.picturesHeld(), 1);
+    again = qtfront::Picture();
+    EXPECT_EQ(fe.picturesHeld(), 1);
+    held = qtfront::Picture();
+    EXPECT_EQ(fe.picturesHeld(), 0);
+
+    // A picture the build has not rendered shows as a placeholder of its size.
+    const qtfront::Picture missing = fe.picture({"Nowhere.Image9", 40, 30});
+    EXPECT_EQ(missing.size(), QSize(40, 30));
+    EXPECT_FALSE(missing.isNull());
 }
 
 }  // namespace

@@ -169,6 +169,13 @@ public:
         }
     }
 
+    // Where the game's 640 x 480 area lies: in the middle of the screen, as
+    // the game places it.
+    std::pair<int, int> gameOrigin() const {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        return {std::max(0, (screen->width_in_pixels - 640) / 2), std::max(0, (screen->height_in_pixels - 480) / 2)};
+    }
+
     std::string name(xcb_window_t w) {
         for (xcb_atom_t property : {netWmName_, xcb_atom_t(XCB_ATOM_WM_NAME)}) {
             auto* r = xcb_get_property_reply(
@@ -388,7 +395,7 @@ public:
     // File > New, as a player does it: the menu, then the letter of New.
     void newGame() {
         ui::Window& con = loaded("Con");
-        const int x = px(con.Left) + 12, y = px(con.Top) + menuHeight(con) / 2;
+        const int x = left(con) + 12, y = top(con) + menuHeight(con) / 2;
         if (display_.windowSeenAt(x, y) != xWindow(con)) {
             display_.raise(xWindow(con));
             display_.settle();
@@ -523,15 +530,19 @@ private:
         return *w;
     }
 
-    // The height of a window's menu bar: the X window is that much taller.
+    // A window's top left corner on the screen.
+    int left(const ui::Window& w) const { return origin_.first + px(w.Left); }
+    int top(const ui::Window& w) const { return origin_.second + px(w.Top); }
+
+    // The height of a window's title and menu bars: the X window is that much taller.
     int menuHeight(const ui::Window& w) {
-        auto found = display_.windowAt(px(w.Left), px(w.Top), px(w.Width));
+        auto found = display_.windowAt(left(w), top(w), px(w.Width));
         if (!found) throw Fail("no window on the screen where " + w.name() + " lies");
         return found->second - px(w.Height);
     }
 
     xcb_window_t xWindow(const ui::Window& w) {
-        auto found = display_.windowAt(px(w.Left), px(w.Top), px(w.Width));
+        auto found = display_.windowAt(left(w), top(w), px(w.Width));
         if (!found) throw Fail("no window on the screen where " + w.name() + " lies");
         return found->first;
     }
@@ -583,7 +594,7 @@ private:
         if (!c) throw Fail(window + " has no control " + control);
         if (c->kind() == ui::Kind::Menu || c->kind() == ui::Kind::MenuItem) throw Fail("menus are not played");
         const xcb_window_t xw = xWindow(w);
-        const int left = px(w.Left), top = px(w.Top) + menuHeight(w);
+        const int left = this->left(w), top = this->top(w) + menuHeight(w);
         const Box b = boxOf(*c);
         std::vector<std::pair<int, int>> points;
         for (int i = 1; i < 10; ++i) {
@@ -611,6 +622,7 @@ private:
     HeadlessHost host_;
     ui::App twin_;
     Display display_;
+    std::pair<int, int> origin_ = display_.gameOrigin();
     Child child_;
     std::optional<std::pair<xcb_window_t, Clock::time_point>> boxShown_;
     bool opensWindow_ = false;
