@@ -606,10 +606,10 @@ void FrontEnd::act(const std::function<std::string()>& action) {
         action();
         app_.runDueTimers();
     } catch (const std::exception& e) {
-        // A way into a part of the story this build does not have: tell the
-        // player instead of closing the game under them.
+        // A fault of the game itself: tell the player instead of closing the
+        // game under them.
         sync();
-        host_.messageBox("Quorvale", std::string("This part of the game is missing (") + e.what() + ").",
+        host_.messageBox("Quorvale", std::string("The game met a fault of its own (") + e.what() + ").",
                          ui::BoxIcon::Critical);
     }
     sync();
