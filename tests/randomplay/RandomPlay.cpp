@@ -79,20 +79,7 @@ const std::vector<std::string> kPaths = {
     "$TMP/a.wqz", "$TMP/a.wqz", "$TMP/b.wqz", "$TMP/c d ü.wqz", "$TMP/missing/x.wqz", "$TMP", "$TMP/", "",
     "$TMP/a.wqz/x.wqz", "$TMP/" + std::string(300, 'n') + ".wqz", "/proc/version"};
 
-std::string quote(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string quote(const std::string& s) { return quoteScenarioText(s); }
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
     if (from.empty()) return;

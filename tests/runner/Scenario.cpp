@@ -23,20 +23,7 @@ struct Failure {
     std::string message;
 };
 
-std::string quote(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string quote(const std::string& s) { return quoteScenarioText(s); }
 
 // Splits a line into arguments: blanks separate them, double quotes group them
 // (with \n, \" and \\ inside), '#' outside quotes starts a comment.
@@ -371,4 +358,19 @@ ScenarioOutcome runScenarioFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return runScenarioText(text.str());
+}
+
+std::string quoteScenarioText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }

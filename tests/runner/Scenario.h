@@ -11,3 +11,6 @@ struct ScenarioOutcome {
 
 ScenarioOutcome runScenarioFile(const std::string& path);
 ScenarioOutcome runScenarioText(const std::string& text);
+
+// A text as a scenario file writes it: in double quotes, with \n, \" and \\ escaped.
+std::string quoteScenarioText(const std::string& text);
