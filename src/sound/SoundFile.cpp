@@ -32,6 +32,11 @@ struct Fd {
 
 // --- WAV ------------------------------------------------------------------------------
 
+// The player converts every sound into the format of the device, and SDL's
+// converter takes no more channels than this and only rates below the next.
+constexpr std::uint32_t kMaxConvertedChannels = 8;
+constexpr std::uint32_t kMaxConvertedRateExclusive = INT_MAX / 512;
+
 enum Encoding : std::uint16_t { Pcm = 0x0001, Float = 0x0003, ALaw = 0x0006, MuLaw = 0x0007, Extensible = 0xFFFE };
 
 // The file as SDL reads it from memory: a seek past the end fails, a read
@@ -78,6 +83,7 @@ bool formatPlays(const Bytes& fmt, std::uint32_t dataLength) {
         encoding = extensibleEncoding(fmt);
     }
     if (channels == 0 || channels > 255 || frequency == 0 || frequency > INT_MAX) return false;
+    if (channels > kMaxConvertedChannels || frequency >= kMaxConvertedRateExclusive) return false;
     if (encoding != Pcm && encoding != Float && encoding != ALaw && encoding != MuLaw) return false;
     if (fmt.size < 16 || bits == 0 || blockAlign == 0) return false;
 

@@ -19,11 +19,13 @@ struct SoundFile {
 // Tells whether the bytes of a whole file decode as a complete WAV file.
 using WavDecoder = std::function<bool(const std::vector<unsigned char>&)>;
 
-// Whether SDL's WAV decoder, refusing truncated files, would decode the bytes:
-// the same walk through the chunks and the same checks of the format, made
-// without SDL. It knows the encodings a game sound may use (PCM of 8, 16, 24
-// or 32 bits, 32-bit float, A-law and mu-law, also in the extensible format);
-// it refuses ADPCM and every other encoding.
+// Whether the player would play the bytes: SDL's WAV decoder, refusing
+// truncated files, decodes them (the same walk through the chunks and the same
+// checks of the format, made without SDL), and SDL_mixer can convert them into
+// the device's format (at most 8 channels, a rate below 4194303). It knows the
+// encodings a game sound may use (PCM of 8, 16, 24 or 32 bits, 32-bit float,
+// A-law and mu-law, also in the extensible format); it refuses ADPCM and every
+// other encoding.
 bool isPlayableWav(const unsigned char* bytes, std::size_t size);
 inline bool isPlayableWav(const std::vector<unsigned char>& bytes) { return isPlayableWav(bytes.data(), bytes.size()); }
 

@@ -1,6 +1,7 @@
 // The SDL2_mixer player on SDL's dummy audio driver, and the file checks of
 // the player and the headless runner.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -73,6 +74,13 @@ TEST_F(SoundFiles, EveryKindOfPathGivesItsResultAlikeInThePlayerAndTheRunner) {
     std::vector<unsigned char> headerOnly(good.begin(), good.begin() + 44);
     std::vector<unsigned char> noChannels = good;
     noChannels[22] = 0;  // the format chunk's channel count
+    // Decodable, but beyond what the mixer converts into the device's format.
+    std::vector<unsigned char> nineChannels = good;
+    nineChannels[22] = 9;
+    nineChannels[32] = 18;  // the block alignment: 4410 samples make 490 whole frames
+    ASSERT_EQ((good.size() - 44) % 18, 0u);
+    std::vector<unsigned char> tooFast = good;
+    for (int k = 0; k < 4; ++k) tooFast[24 + static_cast<std::size_t>(k)] = static_cast<unsigned char>(4194303u >> 8 * k);
     std::string text = "Not a sound, just words in a file named like one.\n";
     std::string fifo = (dir / "pipe.wav").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -92,6 +100,8 @@ TEST_F(SoundFiles, EveryKindOfPathGivesItsResultAlikeInThePlayerAndTheRunner) {
         {"a truncated WAV", write("truncated.wav", truncated), SoundResult::OtherFailure},
         {"a WAV header without its samples", write("header.wav", headerOnly), SoundResult::OtherFailure},
         {"a WAV with no channels", write("nochannels.wav", noChannels), SoundResult::OtherFailure},
+        {"a WAV of nine channels", write("nine.wav", nineChannels), SoundResult::OtherFailure},
+        {"a WAV at a rate too high to convert", write("fast.wav", tooFast), SoundResult::OtherFailure},
         {"a text file", write("text.wav", {text.begin(), text.end()}), SoundResult::OtherFailure},
         {"a device", "/dev/zero", SoundResult::OtherFailure},
         {"a pipe nobody writes to", fifo, SoundResult::OtherFailure},
@@ -250,21 +260,40 @@ std::vector<unsigned char> withFmt(const std::vector<unsigned char>& fmt) {
     return riff(Wav().chunk("fmt ", fmt).chunk("data", samples(40)));
 }
 
-bool sdlDecodes(const std::vector<unsigned char>& bytes) {
+// What the real player's SDL makes of the bytes: SDL's strict decoder, then
+// the mixer's conversion into the format of the device (the dummy driver's,
+// opened by the fixture below).
+bool sdlPlays(const std::vector<unsigned char>& bytes) {
     SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return false;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &length)) {
+        return false;
+    }
     SDL_FreeWAV(data);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) return false;
+    Mix_FreeChunk(chunk);
     return true;
 }
 
+class WavCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048), 0) << Mix_GetError();
+    }
+    static void TearDownTestSuite() {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
 // The headless runner checks WAV files without SDL; it must judge them as
-// SDL's strict decoder, which the real player uses, does.
-TEST(WavCheck, JudgesEveryFileAsSdlsStrictDecoderDoes) {
+// the real player's SDL does.
+TEST_F(WavCheck, JudgesEveryFileAsTheRealPlayersSdlDoes) {
     const Format mono16;
     const Format stereo8{1, 2, 11025, 2, 8};
     const std::vector<unsigned char> good = plain(mono16, 400);
@@ -294,8 +323,14 @@ TEST(WavCheck, JudgesEveryFileAsSdlsStrictDecoderDoes) {
         {"MPEG", plain({0x55, 1, 8000, 1, 8}, 100), false},
         {"an unknown encoding", plain({0x1234, 1, 8000, 2, 16}, 100), false},
         {"no channels", plain({1, 0, 8000, 2, 16}, 100), false},
+        {"8 channels", plain({1, 8, 8000, 8, 8}, 80), true},
+        {"9 channels, which the mixer cannot convert", plain({1, 9, 8000, 9, 8}, 90), false},
+        {"9 channels of float", plain({3, 9, 8000, 36, 32}, 360), false},
         {"256 channels", plain({1, 256, 8000, 256, 8}, 512), false},
         {"a rate of nought", plain({1, 1, 0, 2, 16}, 100), false},
+        {"a rate of one", plain({1, 1, 1, 2, 16}, 100), true},
+        {"the highest rate the mixer converts", plain({1, 1, 4194302, 2, 16}, 100), true},
+        {"a rate too high for the mixer", plain({1, 1, 4194303, 2, 16}, 100), false},
         {"a rate beyond any device", plain({1, 1, 0x80000000u, 2, 16}, 100), false},
         {"no bits per sample", plain({1, 1, 8000, 2, 0}, 100), false},
         {"a block alignment of nought", plain({1, 1, 8000, 0, 16}, 100), false},
@@ -347,13 +382,13 @@ TEST(WavCheck, JudgesEveryFileAsSdlsStrictDecoderDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(sdlDecodes(c.bytes), c.plays);
+        EXPECT_EQ(sdlPlays(c.bytes), c.plays);
         EXPECT_EQ(sound::isPlayableWav(c.bytes), c.plays);
     }
 }
 
 // Spoilt at random: bytes of the headers changed, files cut or lengthened.
-TEST(WavCheck, AgreesWithSdlOnSpoiltFiles) {
+TEST_F(WavCheck, AgreesWithSdlOnSpoiltFiles) {
     const std::vector<std::vector<unsigned char>> originals = {
         plain(Format{}, 64),
         plain({1, 2, 11025, 2, 8}, 30),
@@ -385,9 +420,10 @@ TEST(WavCheck, AgreesWithSdlOnSpoiltFiles) {
             }
             if (bytes.empty()) break;
         }
-        playing += sdlDecodes(bytes);
-        if (sound::isPlayableWav(bytes) != sdlDecodes(bytes) && ++disagreements <= 5) {
-            ADD_FAILURE() << "round " << round << ": SDL " << (sdlDecodes(bytes) ? "plays" : "refuses") << " "
+        const bool sdl = sdlPlays(bytes);
+        playing += sdl;
+        if (sound::isPlayableWav(bytes) != sdl && ++disagreements <= 5) {
+            ADD_FAILURE() << "round " << round << ": SDL " << (sdl ? "plays" : "refuses") << " "
                           << ::testing::PrintToString(bytes);
         }
     }
@@ -395,6 +431,40 @@ TEST(WavCheck, AgreesWithSdlOnSpoiltFiles) {
     // Both answers come up often.
     EXPECT_GT(playing, 2000);
     EXPECT_LT(playing, 18000);
+}
+
+// Every channel count and rate the format can give, at the limits of the
+// mixer's conversion and far from them, in each encoding, with and without
+// samples.
+TEST_F(WavCheck, AgreesWithSdlOnEveryChannelCountAndRate) {
+    struct Encoding {
+        unsigned tag, bits;
+        bool companded;  // a byte a sample whatever the bits
+    } encodings[] = {{1, 8, false}, {1, 16, false}, {1, 24, false}, {3, 32, false}, {6, 8, true}, {7, 8, true}};
+    std::vector<unsigned> channelCounts = {254, 255, 256, 1000, 65535};
+    for (unsigned c = 0; c <= 20; ++c) channelCounts.push_back(c);
+    std::vector<std::uint32_t> rates = {0,        1,          2,          8000,       22050,     44100,
+                                        4194302,  4194303,    4194304,    0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+    std::mt19937 rng(11);
+    for (int k = 0; k < 20; ++k) rates.push_back(static_cast<std::uint32_t>(rng() >> (rng() % 32)));
+    int disagreements = 0;
+    for (const Encoding& e : encodings) {
+        for (unsigned channels : channelCounts) {
+            const unsigned block = (e.companded ? channels : channels * e.bits / 8) & 0xFFFF;
+            for (std::uint32_t rate : rates) {
+                for (std::size_t frames : {0, 3}) {
+                    const auto bytes = plain({e.tag, channels & 0xFFFF, rate, block, e.bits}, frames * block);
+                    const bool sdl = sdlPlays(bytes);
+                    if (sound::isPlayableWav(bytes) != sdl && ++disagreements <= 5) {
+                        ADD_FAILURE() << "encoding " << e.tag << ", " << e.bits << " bits, " << channels
+                                      << " channels, " << rate << " Hz, " << frames << " frames: SDL "
+                                      << (sdl ? "plays" : "refuses");
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
 }
 
 // The sound files the build makes: each one plays, none is long, and the shot
