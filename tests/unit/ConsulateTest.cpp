@@ -6,24 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessHost.h"
+#include "DrawLogHost.h"
 #include "frame/GameState.h"
 #include "frame/Windows.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
 namespace {
-
-// Writes down, in order, every seeding of the generator and every draw.
-class DrawLogHost : public HeadlessHost {
-public:
-    void seedRandom() override { draws.push_back("seed"); }
-    double random() override {
-        draws.push_back("draw");
-        return HeadlessHost::random();
-    }
-    std::vector<std::string> draws;
-};
 
 class Consulate : public ::testing::Test {
 protected:

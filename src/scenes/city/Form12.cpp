@@ -105,7 +105,7 @@ void Form12::leaveTaxi() {
 // The briefcase went to the man from the phone call: the boss never made that
 // call. The talk opens over the office; its Close gives South back.
 void Form12::reportToBoss() {
-    GameState.ConvText1 =
+    const std::string page1 =
         Lines({"    You arrive at the U.S. consulate and go up to your boss to report.",
                "     'Sir,' you say, 'the mission is carried out.  I hope our man got away safely.'",
                "     'Yes...' he replies absently, then looks up. 'What?  What man?'",
@@ -121,7 +121,7 @@ void Form12::reportToBoss() {
                "instinct.'",
                "     'Sir,' you say hesitantly, 'my instinct didn't tell me anything.'",
                ""});
-    GameState.ConvText2 +=
+    const std::string page2 =
         Lines({"     'Okay, look,' he says. 'They've won, whoever they are.  We've just got to accept that.  I don't "
                "think the contents of the case was that important anyway, even though I'm not sure what was in "
                "it.  Go and give a description of the man you gave the case to to Quill.  We'll tell our agents at "
@@ -131,7 +131,7 @@ void Form12::reportToBoss() {
                "     'There's nothing I can do, okay?' he says. 'Now, I said you were dismissed.' You nod and go "
                "describe the man to Quill, the suspect sketcher. You then go to your office."});
     ui::app().show("Form13");
-    Conv& conv = OpenConversation(GameState.ConvText1);
+    Conv& conv = OpenConversation(page1, page2);
     conv.Label2.Top = 2930;
 }
 

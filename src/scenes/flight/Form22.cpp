@@ -26,19 +26,9 @@ Form22::Form22() : ui::Window(kName, "", {1305, 495, 7020, 5010}) {
 }
 
 void Form22::Load() {
-    ui::App& app = ui::app();
-    app.seedRandom();
     SceneEnter(Facing::West, {.west = true, .east = true}, 22);
     // The attendant passing through goes on to the door, the corridor or the seat.
-    if (GameState.AttendantPos == 2) {
-        Image2.Visible = true;
-        switch (int(3 * app.random()) + 1) {
-            case 1: GameState.AttendantPos = 1; break;
-            case 2: GameState.AttendantPos = 4; break;
-            case 3: GameState.AttendantPos = 3; break;
-            default: break;
-        }
-    }
+    if (WalkAttendant({.here = 2, .next = {1, 4, 3}, .seedsOnEveryEntry = true})) Image2.Visible = true;
     // Right after the announcement the cart comes down the aisle; from now on
     // it stands at the front and at the seat instead.
     if (GameState.Trolley == 1) {

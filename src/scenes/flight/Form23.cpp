@@ -42,17 +42,7 @@ Form23::Form23() : ui::Window(kName, "", {1560, 540, 6690, 5115}) {
 void Form23::Load() {
     SceneEnter(Facing::South, {}, 23);
     // The attendant at the seat goes on to the door, the corridor or the aisle.
-    if (GameState.AttendantPos == 3) {
-        ui::App& app = ui::app();
-        app.seedRandom();
-        Image2.Visible = true;
-        switch (int(3 * app.random()) + 1) {
-            case 1: GameState.AttendantPos = 1; break;
-            case 2: GameState.AttendantPos = 4; break;
-            case 3: GameState.AttendantPos = 2; break;
-            default: break;
-        }
-    }
+    if (WalkAttendant({.here = 3, .next = {1, 4, 2}, .seedsOnEveryEntry = false})) Image2.Visible = true;
     // The first sit-down: the take-off.
     if (GameState.FlightStage == 1) {
         ShowStory("What's Happening",

@@ -32,9 +32,13 @@ Form24::Form24() : ui::Window(kName, "", {1545, 765, 7005, 5190}) {
 }
 
 void Form24::Load() {
-    ui::app().seedRandom();
     SceneEnter(Facing::East, {.south = true, .east = true}, 24);
-    if (GameState.AttendantPos == 4) moveAttendantOn();
+    // She stands here, except just after the murder, when the player comes out
+    // of the bathroom alone; either way she moves on to the cabin front, the
+    // aisle or the seat.
+    if (WalkAttendant({.here = 4, .next = {1, 2, 3}, .seedsOnEveryEntry = true}) && GameState.FlightStage != 6) {
+        Image2.Visible = true;
+    }
 
     if (GameState.JacketBloody == 1) {
         ShowStory("What's Happening",
@@ -48,15 +52,6 @@ void Form24::Load() {
         Narrate("You leave the bathroom.  The door shuts behind you, but does not lock.");
         ShowControlWindow();
     }
-}
-
-// She stands here, except just after the murder, when the player comes out of
-// the bathroom alone; either way she moves on to the cabin front, the aisle or
-// the seat.
-void Form24::moveAttendantOn() {
-    if (GameState.FlightStage != 6) Image2.Visible = true;
-    const int r = int(3 * ui::app().random()) + 1;
-    GameState.AttendantPos = static_cast<std::int16_t>(r);
 }
 
 // Locked from outside, the door shows "engaged" and nobody looks in.

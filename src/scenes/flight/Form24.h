@@ -18,6 +18,5 @@ public:
     ui::Image Image1{this, "Image1", {-15, -15, 7050, 5295}, {"Form24.Image1", 470, 353}};
 
 private:
-    void moveAttendantOn();
     static void lockBathroomDoor();
 };
