@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessHost.h"
 #include "frame/GameState.h"
 #include "frame/Windows.h"
+#include "headless/HeadlessHost.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
