@@ -5,7 +5,9 @@
 # (scripts/build-fuzz.sh). Extra arguments go to libFuzzer, for example
 # -fork=8 for a long run on eight cores. A failing input is kept in
 # build-fuzz/crashes/ and replays with
-#   build-fuzz/quorvale-fuzz-savefile FILE     (or build/quorvale-fuzz-replay FILE)
+#   build-fuzz/quorvale-fuzz-savefile FILE
+# or, in the sanitizer build (scripts/build-asan.sh), with
+#   build-asan/quorvale-fuzz-replay FILE
 #
 #   scripts/fuzz.sh [SECONDS] [LIBFUZZER-ARGS...]
 set -euo pipefail

@@ -13,25 +13,16 @@
 
 #include "frame/GameState.h"
 #include "frame/SaveFile.h"
+#include "headless/HeadlessHost.h"
+#include "headless/StateDifference.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
 namespace {
 
 // The game's windows are registered, never shown: the reader needs the list only.
-class NoWorld : public ui::Host {
-public:
-    void messageBox(const std::string&, const std::string&, ui::BoxIcon) override {}
-    ui::SoundResult playSound(const std::string&, bool) override { return ui::SoundResult::NotFound; }
-    void stopSound() override {}
-    std::int64_t now() override { return 0; }
-    double random() override { return 0; }
-    void seedRandom() override {}
-    void endProgram() override {}
-};
-
 ui::App& game() {
-    static NoWorld world;
+    static HeadlessHost world;
     static ui::App app(world);
     static bool registered = [] {
         registerGameWindows(app);
@@ -45,21 +36,6 @@ ui::App& game() {
     std::fprintf(stderr, "saved-game reader: %s\n", what.c_str());
     std::fflush(stderr);
     std::abort();
-}
-
-// The first field in which two records differ, or empty when they are equal.
-std::string firstDifference(const GameStateRecord& a, const GameStateRecord& b) {
-    for (const GameStateField& f : gameStateFields()) {
-        if (auto m = std::get_if<std::int16_t GameStateRecord::*>(&f.member)) {
-            if (a.*(*m) != b.*(*m)) {
-                return std::string(f.name) + " " + std::to_string(a.*(*m)) + " / " + std::to_string(b.*(*m));
-            }
-        } else {
-            auto s = std::get<std::string GameStateRecord::*>(f.member);
-            if (a.*s != b.*s) return std::string(f.name) + " \"" + a.*s + "\" / \"" + b.*s + "\"";
-        }
-    }
-    return "";
 }
 
 // A record in which every field holds a value of its own, so that any field a
@@ -90,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ParsedRecord read = parseRecord(bytes, base);
     if (read.failure != savefail::kNone) {
-        std::string d = firstDifference(read.record, base);
+        std::string d = firstStateDifference(read.record, base);
         if (!d.empty()) broken("a refused file (failure " + std::to_string(read.failure) + ") changed " + d);
         return 0;
     }
@@ -118,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("a written record is refused (failure " + std::to_string(reread.failure) + ")");
     }
     again.FileMode = other.FileMode;
-    std::string d = firstDifference(reread.record, again);
+    std::string d = firstStateDifference(reread.record, again);
     if (!d.empty()) broken("a written record reads back with another " + d);
     if (writeRecord(reread.record).bytes != written.bytes) broken("writing a record twice gives other bytes");
     return 0;

@@ -1,12 +1,17 @@
 // Runs saved-game files through the fuzz target's checks without libFuzzer:
-// the seed corpus under ctest, or a crash file that the fuzzer kept.
+// the seed corpus under ctest, or a crash file that the fuzzer kept. As under
+// libFuzzer, each input lies in a heap block of its own of exactly its size,
+// so that in the sanitizer build a read past its last byte is reported (a
+// std::string's buffer would hold a terminator there).
 //
 //   quorvale-fuzz-replay FILE|DIR...
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,10 +44,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot read %s\n", f.c_str());
             return 1;
         }
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto input = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), input.get());
         std::printf("%s\n", f.c_str());
         std::fflush(stdout);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        LLVMFuzzerTestOneInput(input.get(), bytes.size());
     }
     std::printf("%zu passed, 0 failed\n", files.size());
     return 0;

@@ -13,22 +13,12 @@
 #include <map>
 
 #include "frame/Windows.h"
+#include "headless/HeadlessHost.h"
 #include "qt/FrontEnd.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
 namespace {
-
-class NoHost : public ui::Host {
-public:
-    void messageBox(const std::string&, const std::string&, ui::BoxIcon) override {}
-    ui::SoundResult playSound(const std::string&, bool) override { return ui::SoundResult::NotFound; }
-    void stopSound() override {}
-    std::int64_t now() override { return 0; }
-    double random() override { return 0; }
-    void seedRandom() override {}
-    void endProgram() override {}
-};
 
 const QString kDir = QUORVALE_PICTURES_DIR;
 
@@ -48,7 +38,7 @@ TEST(Pictures, EveryWindowsPicturesExistAtTheirSize) {
     char* argv[] = {arg0, nullptr};
     QGuiApplication qapp(argc, argv);
 
-    NoHost host;
+    HeadlessHost host;
     ui::App app(host);
     registerGameWindows(app);
     int pictures = 0;

@@ -27,14 +27,14 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "HeadlessHost.h"
-#include "Scenario.h"
 #include "frame/GameState.h"
 #include "frame/SaveFile.h"
 #include "frame/Windows.h"
+#include "headless/HeadlessHost.h"
+#include "headless/Scenario.h"
+#include "headless/StateDifference.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
@@ -113,21 +113,6 @@ Listing listing(const std::string& dir) {
         files[e.path().filename().string()] = std::move(bytes);
     }
     return files;
-}
-
-// The first field in which two records differ, or empty when they are equal.
-std::string firstDifference(const GameStateRecord& a, const GameStateRecord& b) {
-    for (const GameStateField& f : gameStateFields()) {
-        if (auto m = std::get_if<std::int16_t GameStateRecord::*>(&f.member)) {
-            if (a.*(*m) != b.*(*m)) {
-                return std::string(f.name) + " " + std::to_string(a.*(*m)) + " / " + std::to_string(b.*(*m));
-            }
-        } else {
-            auto s = std::get<std::string GameStateRecord::*>(f.member);
-            if (a.*s != b.*s) return std::string(f.name) + " " + quote(a.*s) + " / " + quote(b.*s);
-        }
-    }
-    return "";
 }
 
 // The game's random draws: a stream of their own, apart from the choices of
@@ -544,7 +529,7 @@ private:
         if (read.failure) {
             throw Failure{"a saved game is refused when read back (failure " + std::to_string(read.failure) + ")"};
         }
-        std::string d = firstDifference(read.record, GameState);
+        std::string d = firstStateDifference(read.record, GameState);
         if (!d.empty()) throw Failure{"a saved game reads back with another " + d + " (read / game)"};
     }
 

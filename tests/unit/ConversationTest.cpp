@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "HeadlessHost.h"
 #include "frame/Conv.h"
 #include "frame/GameState.h"
 #include "frame/Inven.h"
 #include "frame/Windows.h"
+#include "headless/HeadlessHost.h"
 #include "scenes/Scenes.h"
 
 namespace {

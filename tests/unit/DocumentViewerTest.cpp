@@ -2,11 +2,11 @@
 // paper number; Look on a paper in the Inventory lays the viewer out afresh.
 #include <gtest/gtest.h>
 
-#include "HeadlessHost.h"
 #include "frame/Con.h"
 #include "frame/GameState.h"
 #include "frame/Inven.h"
 #include "frame/Windows.h"
+#include "headless/HeadlessHost.h"
 #include "scenes/Scenes.h"
 #include "scenes/city/Form19.h"
 #include "scenes/city/Form20.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessHost.h"
+#include "headless/HeadlessHost.h"
 
 // Writes down, in order, every seeding of the generator and every draw.
 class DrawLogHost : public HeadlessHost {

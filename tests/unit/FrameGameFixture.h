@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessHost.h"
 #include "frame/Con.h"
 #include "frame/Form29.h"
 #include "frame/Form30.h"
 #include "frame/Form31.h"
 #include "frame/GameState.h"
 #include "frame/Lose.h"
+#include "headless/HeadlessHost.h"
 #include "ui/App.h"
 
 namespace framegame {

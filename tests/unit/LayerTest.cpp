@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessHost.h"
+#include "headless/HeadlessHost.h"
 #include "ui/App.h"
 
 namespace {

@@ -1,7 +1,11 @@
 // The scenario runner reports the line and the reason of every failure.
 #include <gtest/gtest.h>
 
-#include "Scenario.h"
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "headless/Scenario.h"
 
 namespace {
 
@@ -43,6 +47,38 @@ TEST(ScenarioRunner, ReportsLineAndReason) {
         if (!c.passes) {
             EXPECT_EQ(r.line, c.line) << c.what;
             EXPECT_NE(r.message.find(c.messageHas), std::string::npos) << c.what << ": " << r.message;
+        }
+    }
+}
+
+// The words of a line as the runner and the benchmark's paint clock read
+// them: one reader, one set of rules.
+TEST(ScenarioRunner, SplitsLinesIntoWords) {
+    struct Split {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Split kSplits[] = {
+        {"  click\tCon.ComNorth \r", {"click", "Con.ComNorth"}},
+        {"type Form30.Text1 \"$TMP/a b.wqz\" # $TMP stays", {"type", "Form30.Text1", "$TMP/a b.wqz"}},
+        {"box \"a \\\"b\\\" \\\\ c\\nd\" \"#1\"", {"box", "a \"b\" \\ c\nd", "#1"}},
+        {"box \"\" x#y", {"box", "", "x#y"}},
+        {"# only a comment", {}},
+    };
+    for (const Split& s : kSplits) EXPECT_EQ(splitScenarioLine(s.line), s.words) << s.line;
+
+    const std::pair<const char*, const char*> kBroken[] = {
+        {"box \"open", "not closed"},
+        {"box \"a\\tb\"", "unknown escape \\t"},
+        {"box \"a\"b", "text follows a closing quote"},
+        {"box \"a\\", "a backslash ends the line"},
+    };
+    for (const auto& [line, reason] : kBroken) {
+        try {
+            splitScenarioLine(line);
+            ADD_FAILURE() << line << ": no error";
+        } catch (const ScenarioSyntaxError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << line << ": " << e.what();
         }
     }
 }

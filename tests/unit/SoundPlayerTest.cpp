@@ -14,7 +14,7 @@
 #include <random>
 #include <string>
 
-#include "HeadlessHost.h"
+#include "headless/HeadlessHost.h"
 #include "sound/Player.h"
 #include "sound/SoundFile.h"
 #include "sound/WavWriter.h"

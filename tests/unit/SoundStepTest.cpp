@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "HeadlessHost.h"
 #include "frame/GameState.h"
 #include "frame/Sound.h"
 #include "frame/Windows.h"
+#include "headless/HeadlessHost.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 

@@ -41,8 +41,9 @@
 #include <thread>
 #include <vector>
 
-#include "HeadlessHost.h"
 #include "frame/Windows.h"
+#include "headless/HeadlessHost.h"
+#include "headless/Scenario.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
@@ -345,36 +346,6 @@ int timeStart(char** program) {
 
 // --- Play ----------------------------------------------------------------------------------
 
-// Splits a scenario line into words; double quotes group, '#' starts a comment.
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < line.size();) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
-            ++i;
-        } else if (line[i] == '#') {
-            break;
-        } else if (line[i] == '"') {
-            std::string w;
-            for (++i; i < line.size() && line[i] != '"'; ++i) {
-                if (line[i] == '\\' && i + 1 < line.size()) {
-                    ++i;
-                    w += line[i] == 'n' ? '\n' : line[i];
-                } else {
-                    w += line[i];
-                }
-            }
-            ++i;
-            out.push_back(w);
-        } else {
-            std::size_t end = line.find_first_of(" \t\r", i);
-            if (end == std::string::npos) end = line.size();
-            out.push_back(line.substr(i, end - i));
-            i = end;
-        }
-    }
-    return out;
-}
-
 int px(int twips) { return twips / ui::kTwipsPerPixel; }
 
 // The game, and a headless twin of it that is told the same actions.
@@ -633,8 +604,14 @@ int play(const std::string& scenario, int passes, char** program) {
     std::ifstream in(scenario);
     if (!in) throw Fail("cannot read " + scenario);
     std::vector<std::vector<std::string>> steps;
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
-        if (auto w = words(line); !w.empty()) steps.push_back(w);
+        ++number;
+        try {
+            if (auto w = splitScenarioLine(line); !w.empty()) steps.push_back(w);
+        } catch (const ScenarioSyntaxError& e) {
+            throw Fail(scenario + ":" + std::to_string(number) + ": " + e.what());
+        }
     }
     Play game(program);
     for (int p = 1; p <= passes; ++p) {

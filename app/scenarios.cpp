@@ -3,7 +3,7 @@
 //   quorvale-scenarios FILE...
 #include <cstdio>
 
-#include "Scenario.h"
+#include "headless/Scenario.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -1,4 +1,4 @@
-#include "HeadlessHost.h"
+#include "headless/HeadlessHost.h"
 
 #include "sound/SoundFile.h"
 

@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "headless/Scenario.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "HeadlessHost.h"
 #include "frame/GameState.h"
 #include "frame/Windows.h"
+#include "headless/HeadlessHost.h"
 #include "scenes/Scenes.h"
 #include "ui/App.h"
 
@@ -25,52 +25,14 @@ struct Failure {
 
 std::string quote(const std::string& s) { return quoteScenarioText(s); }
 
-// Splits a line into arguments: blanks separate them, double quotes group them
-// (with \n, \" and \\ inside), '#' outside quotes starts a comment.
+// A line's words with $TMP and $SOUNDS put in, also inside quotes.
 std::vector<std::string> tokenize(const std::string& line, const std::string& tmp) {
     std::vector<std::string> args;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-            continue;
-        }
-        if (c == '#') break;
-        std::string arg;
-        if (c == '"') {
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char d = line[i++];
-                if (d == '"') {
-                    closed = true;
-                    break;
-                }
-                if (d == '\\') {
-                    if (i >= line.size()) throw Failure{"a backslash ends the line"};
-                    char e = line[i++];
-                    if (e == 'n') {
-                        arg += '\n';
-                    } else if (e == '"' || e == '\\') {
-                        arg += e;
-                    } else {
-                        throw Failure{std::string("unknown escape \\") + e};
-                    }
-                } else {
-                    arg += d;
-                }
-            }
-            if (!closed) throw Failure{"a quote is not closed"};
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-                throw Failure{"text follows a closing quote"};
-            }
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') arg += line[i++];
-        }
-        args.push_back(arg);
+    try {
+        args = splitScenarioLine(line);
+    } catch (const ScenarioSyntaxError& e) {
+        throw Failure{e.what()};
     }
-    // $TMP and $SOUNDS, also inside quotes.
     for (auto& a : args) {
         for (const auto& [from, to] : {std::pair<std::string, std::string>{"$TMP", tmp},
                                        {"$SOUNDS", std::string(QUORVALE_SOUND_DIR) + "/"}}) {
@@ -358,6 +320,52 @@ ScenarioOutcome runScenarioFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return runScenarioText(text.str());
+}
+
+std::vector<std::string> splitScenarioLine(const std::string& line) {
+    std::vector<std::string> args;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        std::string arg;
+        if (c == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\') {
+                    if (i >= line.size()) throw ScenarioSyntaxError("a backslash ends the line");
+                    char e = line[i++];
+                    if (e == 'n') {
+                        arg += '\n';
+                    } else if (e == '"' || e == '\\') {
+                        arg += e;
+                    } else {
+                        throw ScenarioSyntaxError(std::string("unknown escape \\") + e);
+                    }
+                } else {
+                    arg += d;
+                }
+            }
+            if (!closed) throw ScenarioSyntaxError("a quote is not closed");
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                throw ScenarioSyntaxError("text follows a closing quote");
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') arg += line[i++];
+        }
+        args.push_back(arg);
+    }
+    return args;
 }
 
 std::string quoteScenarioText(const std::string& text) {
