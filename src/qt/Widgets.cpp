@@ -238,20 +238,35 @@ void TitleBar::mousePressEvent(QMouseEvent* e) {
         update();
         return;
     }
-    // The window manager moves the window when there is one; otherwise the
-    // window follows the mouse.
-    QWindow* handle = window()->windowHandle();
-    if (handle && handle->startSystemMove()) return;
-    dragging_ = true;
-    dragFrom_ = e->globalPosition().toPoint() - window()->pos();
+    // The window moves only once the pointer moves with the button held. A
+    // window manager asked to move the window on the press alone may take
+    // over after a quick click has already been released, and the window
+    // then follows the pointer until the next click.
+    held_ = true;
+    moving_ = false;
+    pressedAt_ = e->globalPosition().toPoint();
+    dragFrom_ = pressedAt_ - window()->pos();
 }
 
 void TitleBar::mouseMoveEvent(QMouseEvent* e) {
-    if (dragging_) window()->move(e->globalPosition().toPoint() - dragFrom_);
+    if (!held_ || !(e->buttons() & Qt::LeftButton)) return;
+    const QPoint at = e->globalPosition().toPoint();
+    if (!moving_) {
+        if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+        moving_ = true;
+        // The window manager moves the window when there is one, from where
+        // the pointer is now; otherwise the window follows the mouse.
+        QWindow* handle = window()->windowHandle();
+        if (handle && handle->startSystemMove()) {
+            held_ = false;
+            return;
+        }
+    }
+    window()->move(at - dragFrom_);
 }
 
 void TitleBar::mouseReleaseEvent(QMouseEvent* e) {
-    dragging_ = false;
+    held_ = false;
     if (!closePressed_) return;
     closePressed_ = false;
     update();

@@ -140,7 +140,8 @@ private:
 
 // The title bar of a game window, drawn by the game itself so that it shows
 // exactly what works: the icon, the caption and, only for windows with a
-// control box, a close button. Dragging it moves the window.
+// control box, a close button. Dragging it moves the window; a click alone
+// leaves it where it is.
 class TitleBar : public QWidget {
 public:
     static constexpr int kHeight = 18;
@@ -162,8 +163,10 @@ private:
     bool closeBox_;
     std::function<void()> closed_;
     bool closePressed_ = false;
-    bool dragging_ = false;
-    QPoint dragFrom_;
+    bool held_ = false;    // pressed on the bar, not on the close button
+    bool moving_ = false;  // moved past the drag distance since
+    QPoint pressedAt_;     // on the screen
+    QPoint dragFrom_;      // the point pressed, from the window's top left
 };
 
 // A message box of the game: a title bar with a close button (which works as
