@@ -23,22 +23,10 @@ void PictureWidget::paintEvent(QPaintEvent* e) {
 
 // --- Labels ----------------------------------------------------------------------------
 
-GameLabel::GameLabel(QWidget* parent, std::function<void()> clicked) : Clickable(parent, std::move(clicked)) {
+GameLabel::GameLabel(QWidget* parent, std::function<void()> clicked) : FittedText(parent, std::move(clicked)) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void GameLabel::setBaseFont(const QFont& font) {
-    base_ = font;
-    refit();
-}
-
-void GameLabel::refit() {
-    if (!fitted_.differs(base_, lines(), size())) return;
-    fit_ = fitText(base_, lines(), size(), kFlags);
-    fitted_ = {base_, lines(), size()};
-    if (font() != fit_.font) setFont(fit_.font);
 }
 
 QString GameLabel::lines() const {
@@ -47,60 +35,23 @@ QString GameLabel::lines() const {
     return t;
 }
 
-QRect GameLabel::textRect() const {
-    if (lines().isEmpty()) return {};
-    return textBounds(fit_.font, lines(), width(), kFlags);
-}
-
-bool GameLabel::fits() const { return fit_.fits; }
-bool GameLabel::shrunk() const { return fit_.shrunk; }
-
 void GameLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setFont(fit_.font);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(rect(), kFlags, lines());
-}
-
-void GameLabel::resizeEvent(QResizeEvent* e) {
-    QLabel::resizeEvent(e);
-    refit();
-}
-
-void GameLabel::setCaption(const QString& text) {
-    if (this->text() == text) return;
-    setText(text);
-    refit();
+    paintText(p, rect(), QPalette::WindowText);
 }
 
 // --- Buttons ---------------------------------------------------------------------------
 
-CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
-
-void CaptionButton::setBaseFont(const QFont& font) {
-    base_ = font;
-    refit();
-}
+CaptionButton::CaptionButton(QWidget* parent) : FittedText(parent) { setAutoDefault(false); }
 
 QRect CaptionButton::captionArea() const { return rect().adjusted(3, 1, -3, -1); }
 
-void CaptionButton::refit() {
-    if (!fitted_.differs(base_, text(), captionArea().size())) return;
-    fit_ = fitText(base_, text(), captionArea().size(), kFlags);
-    fitted_ = {base_, text(), captionArea().size()};
-    if (font() != fit_.font) setFont(fit_.font);
-}
-
 QRect CaptionButton::captionRect() const {
     if (text().isEmpty()) return {};
-    QRect area = captionArea();
-    QRect need = textBounds(fit_.font, text(), area.width(), kFlags);
-    need.moveCenter(area.center());
+    QRect need = linesRect();
+    need.moveCenter(captionArea().center());
     return need;
 }
-
-bool CaptionButton::fits() const { return fit_.fits; }
-bool CaptionButton::shrunk() const { return fit_.shrunk; }
 
 void CaptionButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -108,53 +59,22 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     initStyleOption(&opt);
     opt.text.clear();
     style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
-    p.setFont(fit_.font);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     QRect area = captionArea();
     if (isDown()) area.translate(1, 1);
     p.setClipRect(rect().adjusted(1, 1, -1, -1));
-    p.drawText(area, kFlags, text());
-}
-
-void CaptionButton::resizeEvent(QResizeEvent* e) {
-    QPushButton::resizeEvent(e);
-    refit();
-}
-
-void CaptionButton::setCaption(const QString& text) {
-    if (this->text() == text) return;
-    setText(text);
-    refit();
+    paintText(p, area, QPalette::ButtonText);
 }
 
 // --- Option buttons --------------------------------------------------------------------
 
-CaptionOption::CaptionOption(QWidget* parent) : QRadioButton(parent) {}
-
-void CaptionOption::setCaption(const QString& text) {
-    if (this->text() == text) return;
-    setText(text);
-    refit();
-}
-
-void CaptionOption::setBaseFont(const QFont& font) {
-    base_ = font;
-    refit();
-}
+CaptionOption::CaptionOption(QWidget* parent) : FittedText(parent) {}
 
 QRect CaptionOption::captionArea() const { return rect().adjusted(kMark + 4, 0, 0, 0); }
 
-void CaptionOption::refit() {
-    if (!fitted_.differs(base_, text(), captionArea().size())) return;
-    fit_ = fitText(base_, text(), captionArea().size(), kFlags);
-    fitted_ = {base_, text(), captionArea().size()};
-    if (font() != fit_.font) setFont(fit_.font);
-}
-
 QRect CaptionOption::captionRect() const {
     if (text().isEmpty()) return {};
-    QRect area = captionArea();
-    QRect need = textBounds(fit_.font, text(), area.width(), kFlags);
+    QRect need = linesRect();
+    const QRect area = captionArea();
     need.moveTopLeft(QPoint(area.left(), area.top() + (area.height() - need.height()) / 2));
     return need;
 }
@@ -165,14 +85,7 @@ void CaptionOption::paintEvent(QPaintEvent*) {
     initStyleOption(&opt);
     opt.rect = QRect(0, (height() - kMark) / 2, kMark, kMark);
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, this);
-    p.setFont(fit_.font);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(captionArea(), kFlags, text());
-}
-
-void CaptionOption::resizeEvent(QResizeEvent* e) {
-    QRadioButton::resizeEvent(e);
-    refit();
+    paintText(p, captionArea(), QPalette::WindowText);
 }
 
 bool CaptionOption::hitButton(const QPoint& pos) const { return rect().contains(pos); }
@@ -238,20 +151,35 @@ void TitleBar::mousePressEvent(QMouseEvent* e) {
         update();
         return;
     }
-    // The window manager moves the window when there is one; otherwise the
-    // window follows the mouse.
-    QWindow* handle = window()->windowHandle();
-    if (handle && handle->startSystemMove()) return;
-    dragging_ = true;
-    dragFrom_ = e->globalPosition().toPoint() - window()->pos();
+    // The window moves only once the pointer moves with the button held. A
+    // window manager asked to move the window on the press alone may take
+    // over after a quick click has already been released, and the window
+    // then follows the pointer until the next click.
+    held_ = true;
+    moving_ = false;
+    pressedAt_ = e->globalPosition().toPoint();
+    dragFrom_ = pressedAt_ - window()->pos();
 }
 
 void TitleBar::mouseMoveEvent(QMouseEvent* e) {
-    if (dragging_) window()->move(e->globalPosition().toPoint() - dragFrom_);
+    if (!held_ || !(e->buttons() & Qt::LeftButton)) return;
+    const QPoint at = e->globalPosition().toPoint();
+    if (!moving_) {
+        if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+        moving_ = true;
+        // The window manager moves the window when there is one, from where
+        // the pointer is now; otherwise the window follows the mouse.
+        QWindow* handle = window()->windowHandle();
+        if (handle && handle->startSystemMove()) {
+            held_ = false;
+            return;
+        }
+    }
+    window()->move(at - dragFrom_);
 }
 
 void TitleBar::mouseReleaseEvent(QMouseEvent* e) {
-    dragging_ = false;
+    held_ = false;
     if (!closePressed_) return;
     closePressed_ = false;
     update();

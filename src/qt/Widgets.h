@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,97 +52,123 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// A label: its text wraps at word boundaries within its width and breaks at
-// line feeds, from the top left.
-class GameLabel : public Clickable<QLabel> {
+// A widget that shows a text fitted to a box within it: every label and
+// caption of the game follows this one rule. The text is drawn in the font
+// asked for or, as a last resort, smaller; it is fitted anew only when the
+// text, the font asked for or the box changes. The widget says which text it
+// fits (its own by default) and into which box (all of it by default); Flags
+// say how the text is laid out in the box.
+template <class Base, int Flags>
+class FittedText : public Base {
 public:
-    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    GameLabel(QWidget* parent, std::function<void()> clicked);
+    static constexpr int kFlags = Flags;
+    using Base::Base;
 
-    void setCaption(const QString& text);
-    // The font asked for; the label draws in it, or smaller as a last resort.
-    void setBaseFont(const QFont& font);
+    void setCaption(const QString& text) {
+        if (this->text() == text) return;
+        this->setText(text);
+        refit();
+    }
+    // The font asked for; the text is drawn in it, or smaller as a last resort.
+    void setBaseFont(const QFont& font) {
+        base_ = font;
+        refit();
+    }
     const QFont& baseFont() const { return base_; }
-    // The lines the text takes: a line feed at its end closes the last line
-    // and begins no empty line of its own (a page that runs on into the label
-    // below ends this way).
-    QString lines() const;
-    // Where the text lies within the label, and whether all of it fits.
-    QRect textRect() const;
-    bool fits() const;
-    bool shrunk() const;
-    // Fits the text anew to the label's size and text.
-    void refit();
+    bool fits() const { return fit_.fits; }
+    bool shrunk() const { return fit_.shrunk; }
+    // Fits the text anew to the widget's box and text.
+    void refit() {
+        const QString text = fittedText();
+        const QSize box = textBox().size();
+        if (!fitted_.differs(base_, text, box)) return;
+        fit_ = fitText(base_, text, box, Flags);
+        fitted_ = {base_, text, box};
+        if (this->font() != fit_.font) this->setFont(fit_.font);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
+    virtual QString fittedText() const { return this->text(); }
+    virtual QRect textBox() const { return this->rect(); }
+    const QFont& fittedFont() const { return fit_.font; }
+    // Where the text's lines lie when drawn across the box's width, from the
+    // box's top left.
+    QRect linesRect() const { return textBounds(fit_.font, fittedText(), textBox().width(), Flags); }
+    // Draws the text into the given box in the colour of the given role, as
+    // the widget is enabled or not.
+    void paintText(QPainter& p, const QRect& box, QPalette::ColorRole role) const {
+        p.setFont(fit_.font);
+        p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled, role));
+        p.drawText(box, Flags, fittedText());
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        Base::resizeEvent(e);
+        refit();
+    }
 
 private:
     QFont base_;
     Fit fit_;
     Fitted fitted_;
+};
+
+// A label: its text wraps at word boundaries within its width and breaks at
+// line feeds, from the top left.
+class GameLabel : public FittedText<Clickable<QLabel>, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap> {
+public:
+    GameLabel(QWidget* parent, std::function<void()> clicked);
+
+    // The lines the text takes: a line feed at its end closes the last line
+    // and begins no empty line of its own (a page that runs on into the label
+    // below ends this way).
+    QString lines() const;
+    // Where the text lies within the label.
+    QRect textRect() const { return lines().isEmpty() ? QRect() : linesRect(); }
+
+protected:
+    QString fittedText() const override { return lines(); }
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A command button: a caption that is too long for one line wraps at word
 // boundaries onto several lines, as the windows were laid out to show it;
 // it is drawn smaller only when it does not fit even so.
-class CaptionButton : public QPushButton {
+class CaptionButton : public FittedText<QPushButton, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic> {
 public:
-    static constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     explicit CaptionButton(QWidget* parent);
 
-    void setCaption(const QString& text);
-    void setBaseFont(const QFont& font);
     // The area inside the button's edge in which the caption is drawn.
     QRect captionArea() const;
     // Where the caption's lines lie within the button.
     QRect captionRect() const;
-    bool fits() const;
-    bool shrunk() const;
-    QFont captionFont() const { return fit_.font; }
-    void refit();
+    QFont captionFont() const { return fittedFont(); }
 
 protected:
+    QRect textBox() const override { return captionArea(); }
     void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-
-private:
-    QFont base_;
-    Fit fit_;
-    Fitted fitted_;
 };
 
 // An option button: the round mark, and its caption beside it, wrapped at
 // word boundaries like a button's.
-class CaptionOption : public QRadioButton {
+class CaptionOption
+    : public FittedText<QRadioButton, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic> {
 public:
     static constexpr int kMark = 13;
-    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     explicit CaptionOption(QWidget* parent);
 
-    void setCaption(const QString& text);
-    void setBaseFont(const QFont& font);
     QRect captionArea() const;
     QRect captionRect() const;
-    bool fits() const { return fit_.fits; }
-    bool shrunk() const { return fit_.shrunk; }
-    void refit();
 
 protected:
+    QRect textBox() const override { return captionArea(); }
     void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
     bool hitButton(const QPoint& pos) const override;
-
-private:
-    QFont base_;
-    Fit fit_;
-    Fitted fitted_;
 };
 
 // The title bar of a game window, drawn by the game itself so that it shows
 // exactly what works: the icon, the caption and, only for windows with a
-// control box, a close button. Dragging it moves the window.
+// control box, a close button. Dragging it moves the window; a click alone
+// leaves it where it is.
 class TitleBar : public QWidget {
 public:
     static constexpr int kHeight = 18;
@@ -162,8 +190,10 @@ private:
     bool closeBox_;
     std::function<void()> closed_;
     bool closePressed_ = false;
-    bool dragging_ = false;
-    QPoint dragFrom_;
+    bool held_ = false;    // pressed on the bar, not on the close button
+    bool moving_ = false;  // moved past the drag distance since
+    QPoint pressedAt_;     // on the screen
+    QPoint dragFrom_;      // the point pressed, from the window's top left
 };
 
 // A message box of the game: a title bar with a close button (which works as

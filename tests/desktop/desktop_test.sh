@@ -3,8 +3,9 @@
 # (Xvfb, 1280 x 1024, on a free display), Openbox, and the player's mouse and
 # keys from xdotool. Plays from the title screen to the metal detector and
 # checks after each step, in the window manager's own stacking list, that the
-# window the game brought forward is the one in front. A screenshot of each
-# step is saved into the output directory.
+# window the game brought forward is the one in front; then clicks and drags
+# the Control window's title bar. A screenshot of each step is saved into the
+# output directory.
 #
 #   desktop_test.sh GAME OUTDIR
 set -euo pipefail
@@ -142,6 +143,9 @@ expect_fixed() {
     echo "ok: $1 has no frame and keeps its size"
 }
 
+# The height of the title bar the game draws on its windows.
+TITLE_BAR=18
+
 shot=0
 screenshot() {
     shot=$((shot + 1))
@@ -240,6 +244,41 @@ for window in Con Form2; do expect_fixed "$window"; done
 # The Control window keeps its place at the bottom of the 640 x 480 area.
 geometry Con
 [ "$X,$Y" = "$((320 + 615 / 15)),$((272 + 5685 / 15))" ] || fail "the Control window is at $X,$Y"
+
+# The game's title bar on the Control window: a click alone, however quick (a
+# tap on a touchpad), leaves the window where it is, also once the pointer
+# moves on; a drag moves it with the pointer.
+geometry Con
+before="$X,$Y" barX=$((X + W / 2)) barY=$((Y + TITLE_BAR / 2))
+timeout 10 xdotool mousemove "$barX" "$barY" mousedown 1 mouseup 1 || fail "xdotool did not click"
+sleep 0.5
+timeout 10 xdotool mousemove $((barX - 200)) $((barY - 150)) || fail "xdotool did not move the mouse"
+sleep 1
+geometry Con
+[ "$X,$Y" = "$before" ] || fail "a click on the title bar moved the Control window from $before to $X,$Y"
+echo "ok: a click on the title bar leaves the Control window at $before"
+
+# A drag down into the empty part of the screen, below every other window.
+# The window starts to move once the pointer has gone the drag distance (10
+# pixels): it follows the pointer from the end of the first step on.
+first=6 dx=83 dy=121
+geometry Con
+fromX=$X fromY=$Y
+timeout 10 xdotool mousemove "$barX" "$barY" mousedown 1 || fail "xdotool did not press"
+for to in "$first $first" "$((dx / 2)) $((dy / 2))" "$dx $dy"; do
+    sleep 0.2
+    read -r tx ty <<<"$to"
+    timeout 10 xdotool mousemove $((barX + tx)) $((barY + ty)) || fail "xdotool did not drag"
+done
+sleep 0.3
+timeout 10 xdotool mouseup 1 || fail "xdotool did not release"
+sleep 1
+geometry Con
+mx=$((X - fromX)) my=$((Y - fromY))
+[ "$mx" -ge $((dx - first)) ] && [ "$mx" -le "$dx" ] && [ "$my" -ge $((dy - first)) ] && [ "$my" -le "$dy" ] ||
+    fail "a drag of $dx,$dy on the title bar moved the Control window from $fromX,$fromY by $mx,$my"
+echo "ok: a drag of $dx,$dy on the title bar moves the Control window by $mx,$my"
+screenshot "control-window-dragged"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 echo "passed"
