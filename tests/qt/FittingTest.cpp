@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include "TestApplication.h"
 #include "qt/Fonts.h"
 #include "qt/FrontEnd.h"
 
@@ -33,11 +34,8 @@ Fit fitByTryingEverySize(const QFont& font, const QString& text, QSize box, int 
 
 class Fitting : public ::testing::Test {
 protected:
-    Fitting() : qapp(argc, argv), app(host), fe(app, host) {}
-    int argc = 1;
-    char arg0[16] = "quorvale-tests";
-    char* argv[2] = {arg0, nullptr};
-    QApplication qapp;
+    Fitting() : app(host), fe(app, host) {}
+    TestApplication<> qapp;
     qtfront::QtHost host;
     ui::App app;
     qtfront::FrontEnd fe;  // loads the game's fonts

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "TestApplication.h"
 #include "frame/GameState.h"
 #include "frame/Windows.h"
 #include "scenes/Scenes.h"
@@ -42,10 +43,7 @@ T* control(qtfront::FrontEnd& fe, const std::string& window, const std::string& 
 }
 
 TEST(QtFrontEnd, NewGameToTheControlWindow) {
-    int argc = 1;
-    char arg0[] = "quorvale-qt-tests";
-    char* argv[] = {arg0, nullptr};
-    QApplication qapp(argc, argv);
+    TestApplication<> qapp;
 
     qtfront::QtHost host;
     std::vector<ShownBox> boxes;
@@ -182,10 +180,7 @@ void settle(int ms) {
 }
 
 TEST(QtFrontEnd, TheScreenFollowsTheLayersOrder) {
-    int argc = 1;
-    char arg0[] = "quorvale-qt-tests";
-    char* argv[] = {arg0, nullptr};
-    QApplication qapp(argc, argv);
+    TestApplication<> qapp;
     qtfront::QtHost host;
     ui::App app(host);
     app.registerWindow(Back::kName, [] { return std::make_unique<Back>(); });
@@ -245,10 +240,7 @@ TEST(QtFrontEnd, TheScreenFollowsTheLayersOrder) {
 // A message box lies over the middle of the game's 640 x 480 area, with a
 // title bar that offers only what works: its close button, which is OK.
 TEST(QtFrontEnd, MessageBoxesLieOverTheGame) {
-    int argc = 1;
-    char arg0[] = "quorvale-qt-tests";
-    char* argv[] = {arg0, nullptr};
-    QApplication qapp(argc, argv);
+    TestApplication<> qapp;
     qtfront::QtHost host;
     QRect seen;
     QString text, title;
@@ -276,10 +268,7 @@ TEST(QtFrontEnd, MessageBoxesLieOverTheGame) {
 // The one message box serves every message, made ahead of the first: each
 // message lies over the middle of the game at its own size.
 TEST(QtFrontEnd, EachMessageLiesOverTheGameInTheOneBox) {
-    int argc = 1;
-    char arg0[] = "quorvale-qt-tests";
-    char* argv[] = {arg0, nullptr};
-    QApplication qapp(argc, argv);
+    TestApplication<> qapp;
     qtfront::QtHost host;
     qtfront::GameFonts::load();
     host.prepareBox();
@@ -335,10 +324,7 @@ TEST(QtFrontEnd, EachMessageLiesOverTheGameInTheOneBox) {
 // has a caption or a close box, and a close button only on a window with a
 // close box; that button closes it as the layer's close does.
 TEST(QtFrontEnd, TitleBarsShowOnlyWhatWorks) {
-    int argc = 1;
-    char arg0[] = "quorvale-qt-tests";
-    char* argv[] = {arg0, nullptr};
-    QApplication qapp(argc, argv);
+    TestApplication<> qapp;
     qtfront::QtHost host;
     host.boxHook = [](const std::string&, const std::string&, ui::BoxIcon) {};
     ui::App app(host);

@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <map>
 
+#include "TestApplication.h"
 #include "frame/Windows.h"
 #include "headless/HeadlessHost.h"
 #include "qt/FrontEnd.h"
@@ -33,10 +34,7 @@ void checkPicture(const QString& name, int width, int height, const std::string&
 }
 
 TEST(Pictures, EveryWindowsPicturesExistAtTheirSize) {
-    int argc = 1;
-    char arg0[] = "pictures";
-    char* argv[] = {arg0, nullptr};
-    QGuiApplication qapp(argc, argv);
+    TestApplication<QGuiApplication> qapp;
 
     HeadlessHost host;
     ui::App app(host);
@@ -62,10 +60,7 @@ TEST(Pictures, EveryWindowsPicturesExistAtTheirSize) {
 // The lists beside the pictures name each drawn picture with its size, also
 // those of windows the game does not have yet; no drawn picture is unlisted.
 TEST(Pictures, TheListsMatchTheFiles) {
-    int argc = 1;
-    char arg0[] = "pictures";
-    char* argv[] = {arg0, nullptr};
-    QGuiApplication qapp(argc, argv);
+    TestApplication<QGuiApplication> qapp;
 
     std::map<QString, QSize> listed;
     const auto lists = QDir(kDir).entryInfoList({"*.txt"}, QDir::Files);
@@ -93,10 +88,7 @@ TEST(Pictures, TheListsMatchTheFiles) {
 // pixel, its SVG file rendered at its size with the game's fonts set up, and
 // is held in memory only while a window shows it.
 TEST(Pictures, TheGameShowsEachSvgFileAsItRenders) {
-    int argc = 1;
-    char arg0[] = "pictures";
-    char* argv[] = {arg0, nullptr};
-    QApplication qapp(argc, argv);
+    TestApplication<> qapp;
     qtfront::QtHost host;
     ui::App app(host);
     qtfront::FrontEnd fe(app, host);  // sets the game's fonts up

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TestApplication.h"
 #include "qt/FrontEnd.h"
 #include "sound/WavWriter.h"
 
@@ -46,10 +47,7 @@ TEST(QtSound, AWaitedPlayHoldsTheGame) {
     Waiter::soundPath = (dir / "tone.wav").string();
     ASSERT_TRUE(sound::writeFile(Waiter::soundPath, sound::makeWav(samples, 22050)));
 
-    int argc = 1;
-    char arg0[] = "quorvale-qt-tests";
-    char* argv[] = {arg0, nullptr};
-    QApplication qapp(argc, argv);
+    TestApplication<> qapp;
     qtfront::QtHost host;
     ui::App app(host);
     app.registerWindow(Waiter::kName, [] { return std::make_unique<Waiter>(); });

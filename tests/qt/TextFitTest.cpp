@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <iostream>
 
+#include "TestApplication.h"
 #include "frame/Con.h"
 #include "frame/GameState.h"
 #include "frame/Windows.h"
@@ -114,7 +115,7 @@ public:
 
 class TextFit : public ::testing::Test {
 protected:
-    TextFit() : qapp(argc, argv), app(host) {
+    TextFit() : app(host) {
         GameState = GameStateRecord{};
         registerGameWindows(app);
         fe = std::make_unique<qtfront::FrontEnd>(app, host);
@@ -128,10 +129,7 @@ protected:
         }
     }
 
-    int argc = 1;
-    char arg0[16] = "quorvale-tests";
-    char* argv[2] = {arg0, nullptr};
-    QApplication qapp;
+    TestApplication<> qapp;
     ClockedHost host;
     ui::App app;
     std::unique_ptr<qtfront::FrontEnd> fe;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestApplication.h"
 #include "qt/Widgets.h"
 
 namespace {
@@ -23,10 +24,7 @@ void send(TitleBar& bar, QEvent::Type type, QPoint global, Qt::MouseButton butto
 }
 
 TEST(TitleBar, MovesTheWindowOnlyWhenDragged) {
-    int argc = 1;
-    char arg0[] = "quorvale-qt-tests";
-    char* argv[] = {arg0, nullptr};
-    QApplication qapp(argc, argv);
+    TestApplication<> qapp;
     const int near = QApplication::startDragDistance() - 1;
 
     struct Gesture {
