@@ -259,6 +259,9 @@ void Conv::sayIt() {
         GoLose();
         return;
     }
+    // A saved game may hold another value: like the loss, the conclusion
+    // follows only its own value.
+    if (GameState.MoleNamed != 1) return;
     ShowStory("What's Happening",
               Lines({"    After twenty minutes Corvantis comes back.",
                      "    'MI-6 confirmed that Agent 074 is indeed a mole in the CIA.  They suspected one of their "
