@@ -269,6 +269,8 @@ private:
             number(timer->interval());
         } else if (prop == "Value" && c->kind() == ui::Kind::Option) {
             flag(static_cast<ui::OptionButton*>(c)->value());
+        } else if (prop == "Open" && c->kind() == ui::Kind::Menu) {
+            flag(app_.openMenu() == c);
         } else {
             throw Failure{target + " has no property " + prop};
         }

@@ -186,7 +186,9 @@ void App::start(const std::string& first) {
     dispatch([&] { show(first); });
 }
 
-Window* App::windowForAction(const std::string& name, std::string* error) const {
+Window* App::windowForAction(const std::string& name, std::string* error) {
+    // Any action of the player's closes a menu that an access key opened.
+    openMenu_ = {};
     if (ended_) {
         *error = "the program has ended";
         return nullptr;
@@ -255,32 +257,24 @@ std::string App::key(const std::string& window, const std::string& key) {
     Window* w = windowForAction(window, &error);
     if (!w) return error;
 
-    auto usable = [](Control* c) {
-        for (Control* k = c; k; k = k->container()) {
-            if (!k->Visible || !k->Enabled) return false;
-        }
-        return true;
-    };
     Control* target = nullptr;
     if (key == "Enter") {
         Button* b = w->defaultButton();
-        if (b && usable(b)) target = b;
+        if (b && b->usable()) target = b;
     } else if (key == "Escape") {
         // No window of the game has a cancel button.
     } else if (key.size() == 5 && key.rfind("Alt+", 0) == 0) {
-        char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(key[4])));
-        for (Control* c : w->controls()) {
-            if (c->kind() == Kind::MenuItem || c->accessKey() != letter) continue;
-            if (c->kind() == Kind::Menu) break;  // opens the menu; nothing is chosen yet
-            if (usable(c) && (c->kind() == Kind::Button || c->kind() == Kind::Option)) {
-                target = c;
-                break;
-            }
+        // Alt with a letter only ever presses an access key: it types nothing.
+        target = w->accessKeyTarget(key[4]);
+        if (target && target->kind() == Kind::Menu) {
+            // The menu opens; nothing in it is chosen yet.
+            openMenu_ = {window, target->name()};
+            return "";
         }
     } else if (key == "Ctrl+O" || key == "Ctrl+S" || key == "Ctrl+X" || key == "F1") {
         for (Control* c : w->controls()) {
             if (c->kind() == Kind::MenuItem && static_cast<MenuItem*>(c)->shortcut == key) {
-                if (usable(c)) target = c;
+                if (c->usable()) target = c;
                 break;
             }
         }
@@ -289,6 +283,11 @@ std::string App::key(const std::string& window, const std::string& key) {
     }
     if (target) dispatch([&] { clickControl(*target); });
     return "";
+}
+
+Control* App::openMenu() const {
+    Window* w = loaded(openMenu_.first);
+    return w ? w->find(openMenu_.second) : nullptr;
 }
 
 std::string App::close(const std::string& window) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Host.h"
@@ -91,6 +92,9 @@ public:
     // window was in front already.
     std::uint64_t raises() const { return raises_; }
     bool ended() const { return ended_; }
+    // The menu that Alt with its access key opened, until the player's next
+    // action; nullptr if none is open.
+    Control* openMenu() const;
     bool busy() const { return depth_ > 0; }
     Host& host() { return host_; }
 
@@ -113,7 +117,7 @@ private:
     void dispatch(const std::function<void()>& action);
     void clickControl(Control& c);
     void checkIdleEnd();
-    Window* windowForAction(const std::string& name, std::string* error) const;
+    Window* windowForAction(const std::string& name, std::string* error);
     Timer* nextDueTimer(std::int64_t limit) const;
 
     Host& host_;
@@ -127,6 +131,7 @@ private:
     std::uint64_t serial_ = 0;
     std::uint64_t timerSequence_ = 0;
     std::uint64_t raises_ = 0;
+    std::pair<std::string, std::string> openMenu_;  // window and menu
 };
 
 // The running game's window layer.

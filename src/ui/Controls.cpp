@@ -27,6 +27,13 @@ bool Control::shownInWindow() const {
     return true;
 }
 
+bool Control::usable() const {
+    for (const Control* c = this; c; c = c->container_) {
+        if (!c->Visible || !c->Enabled) return false;
+    }
+    return true;
+}
+
 char Control::accessKey() const {
     for (std::size_t i = 0; i + 1 < Caption.size(); ++i) {
         if (Caption[i] != '&') continue;

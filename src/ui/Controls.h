@@ -37,6 +37,9 @@ struct Picture {
 
 enum class Kind { Button, Label, Image, PictureBox, TextBox, Option, Frame, Timer, Menu, MenuItem };
 
+// The mouse pointer shown over a control.
+enum class Pointer { Default, UpArrow };
+
 // A control of a window, with the properties the game reads and writes. Controls
 // are members of their window's class and register themselves with it in
 // declaration order, which is their order front to back.
@@ -65,11 +68,14 @@ public:
     Rgb foreColor;
     Rgb backColor;
     Picture picture;
+    Pointer pointer = Pointer::Default;
 
     std::function<void()> onClick;
 
     // Visible, and every container it lies in visible too.
     bool shownInWindow() const;
+    // Shown and enabled, and every container it lies in too: the player can press it.
+    bool usable() const;
     // The letter after a single "&" in the caption, lower-cased; 0 if none.
     char accessKey() const;
     // Buttons, text boxes, frames and picture boxes lie above labels and images.

@@ -1,5 +1,7 @@
 #include "ui/Window.h"
 
+#include <cctype>
+
 namespace ui {
 
 Window::Window(std::string name, std::string caption, Rect rect)
@@ -30,6 +32,19 @@ std::vector<Timer*> Window::timers() const {
 Button* Window::defaultButton() const {
     for (Control* c : controls_) {
         if (c->kind() == Kind::Button && static_cast<Button*>(c)->isDefault) return static_cast<Button*>(c);
+    }
+    return nullptr;
+}
+
+Control* Window::accessKeyTarget(char letter) const {
+    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (Control* c : controls_) {
+        if (c->kind() == Kind::Menu && c->accessKey() == letter && c->usable()) return c;
+    }
+    for (Control* c : controls_) {
+        if ((c->kind() == Kind::Button || c->kind() == Kind::Option) && c->accessKey() == letter && c->usable()) {
+            return c;
+        }
     }
     return nullptr;
 }

@@ -50,6 +50,10 @@ public:
     Control* find(const std::string& controlName) const;
     std::vector<Timer*> timers() const;
     Button* defaultButton() const;
+    // What Alt with a letter acts on: a menu of the menu bar with that access
+    // key, whose key wins over any other control's, else the first button or
+    // option button with that key that can be pressed; nullptr if none.
+    Control* accessKeyTarget(char letter) const;
 
     // No title bar: an empty caption and no close box.
     bool hasTitleBar() const { return !Caption.empty() || controlBox; }

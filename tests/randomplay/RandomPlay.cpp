@@ -321,14 +321,6 @@ private:
     static constexpr double kExitWeight = 0.05;
     static bool isExit(const ui::Control& c) { return withoutAmpersands(c.Caption) == "exit"; }
 
-    static bool usable(const ui::Control& c) {
-        if (!c.shownInWindow()) return false;
-        for (const ui::Control* k = &c; k; k = k->container()) {
-            if (!k->Enabled) return false;
-        }
-        return true;
-    }
-
     // Every action the player could take now, each with its weight.
     Action choose() {
         std::vector<std::pair<double, std::function<Action()>>> options;
@@ -363,7 +355,7 @@ private:
                     add(6, [this, wn, cn] { return typeStep(wn, cn, typedText(wn, cn)); });
                     continue;
                 }
-                if (!usable(*c) || (guardOkay && cn == kPromptOkay)) continue;
+                if (!c->usable() || (guardOkay && cn == kPromptOkay)) continue;
                 // Menu items less often than the buttons and pictures of the play, and the
                 // exits seldom: they end the sequence.
                 double weight = !c->onClick ? 0.3 : c->kind() == ui::Kind::MenuItem ? 2 : 10;
@@ -475,16 +467,12 @@ private:
     static std::string keyTarget(const ui::Window& w, const std::string& key) {
         if (key == "Enter") {
             ui::Button* b = w.defaultButton();
-            return b && b->shownInWindow() && usable(*b) ? b->name() : "";
+            return b && b->usable() ? b->name() : "";
         }
         if (key.size() != 5 || key.rfind("Alt+", 0) != 0) return "";
-        char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(key[4])));
-        for (ui::Control* c : w.controls()) {
-            if (c->kind() == ui::Kind::MenuItem || c->accessKey() != letter) continue;
-            if (c->kind() == ui::Kind::Menu) break;
-            if (usable(*c) && (c->kind() == ui::Kind::Button || c->kind() == ui::Kind::Option)) return c->name();
-        }
-        return "";
+        // A menu opens: nothing is pressed.
+        ui::Control* c = w.accessKeyTarget(key[4]);
+        return c && c->kind() != ui::Kind::Menu ? c->name() : "";
     }
 
     void checkSaves(const Action& a, bool saving, const std::string& typedPath, const Listing& before) {

@@ -50,6 +50,8 @@ public:
     ui::Timer Timer2{this, "Timer2", 100, false};
     ui::Menu MnuFile{this, "MnuFile", "&File"};
     ui::MenuItem MnuSave{this, "MnuSave", "&Save", &MnuFile, "Ctrl+S"};
+    // Shares its letter with "&Okay", listed before it.
+    ui::Menu MnuOptions{this, "MnuOptions", "&Options"};
 };
 
 class Beta : public ui::Window {
@@ -194,20 +196,36 @@ TEST_F(Layer, Keys) {
         bool saveEnabled;
         int savesAfter;
         std::vector<std::string> journalAfter;
+        const char* openMenu;  // after the key
     };
-    // Alt+S presses "&Second"; Ctrl+S acts only while Save is enabled.
+    // Alt+S presses "&Second", not the menu item "&Save"; Alt+O opens the
+    // "&Options" menu and leaves "&Okay" unpressed; Alt+F opens "&File";
+    // Ctrl+S acts only while Save is enabled; any key closes an open menu.
     const Case cases[] = {
-        {"Alt+S", true, 0, {"Alpha.Load", "Command2"}},
-        {"Ctrl+S", true, 1, {"Alpha.Load", "Command2"}},
-        {"Ctrl+S", false, 1, {"Alpha.Load", "Command2"}},
-        {"Escape", true, 1, {"Alpha.Load", "Command2"}},
+        {"Alt+S", true, 0, {"Alpha.Load", "Command2"}, ""},
+        {"Alt+O", true, 0, {"Alpha.Load", "Command2"}, "MnuOptions"},
+        {"Alt+f", true, 0, {"Alpha.Load", "Command2"}, "MnuFile"},
+        {"Alt+Z", true, 0, {"Alpha.Load", "Command2"}, ""},
+        {"Ctrl+S", true, 1, {"Alpha.Load", "Command2"}, ""},
+        {"Ctrl+S", false, 1, {"Alpha.Load", "Command2"}, ""},
+        {"Escape", true, 1, {"Alpha.Load", "Command2"}, ""},
     };
     for (const auto& c : cases) {
         a.MnuSave.Enabled = c.saveEnabled;
         EXPECT_EQ(app.key("Alpha", c.key), "") << c.key;
         EXPECT_EQ(saves, c.savesAfter) << c.key;
         EXPECT_EQ(journal, c.journalAfter) << c.key;
+        ui::Control* open = app.openMenu();
+        EXPECT_EQ(open ? open->name() : "", c.openMenu) << c.key;
     }
+    // A menu that is switched off gives its letter back to the button.
+    a.MnuOptions.Enabled = false;
+    EXPECT_EQ(a.accessKeyTarget('o'), &a.Command1);
+    a.MnuOptions.Enabled = true;
+    ASSERT_EQ(app.key("Alpha", "Alt+O"), "");
+    // A click closes the menu too.
+    ASSERT_EQ(app.click("Alpha", "Command2"), "");
+    EXPECT_EQ(app.openMenu(), nullptr);
     EXPECT_NE(app.key("Alpha", "Ctrl+Q"), "");
     app.show("Beta");
     EXPECT_EQ(app.key("Alpha", "Enter"), "");  // the default button: unloads Alpha
