@@ -26,6 +26,8 @@ tests=(
   # The desktop test and the benchmark: Xvfb, Openbox, xdotool, xprop and
   # xwininfo (x11-utils), import (imagemagick).
   xvfb openbox xdotool x11-utils imagemagick
+  # pkg_check_modules(XCB_XFIXES xcb xcb-xfixes): the desktop test's pointer reader.
+  libxcb-xfixes0-dev
   # pkg_check_modules(XCB_BENCH xcb xcb-damage xcb-xtest), the benchmark's paint clock.
   libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
 )

@@ -18,6 +18,10 @@ void SetInvenItem(std::int16_t& field, std::int16_t value, ui::Label Inven::*lab
 }
 
 Inven::Inven() : ui::Window(kName, "Inventory", {2235, 990, 4155, 4965}) {
+    for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,
+                         &Label11}) {
+        l->pointer = ui::Pointer::UpArrow;
+    }
     for (ui::Label* l : {&Label2, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11}) {
         l->Visible = false;
     }

@@ -187,10 +187,47 @@ QFont GameFonts::fontFor(const ui::Font& control, const ui::Font& window) {
     return make("Liberation Sans", px, use.bold);
 }
 
+LaidOut layOut(const QFont& font, const QString& text, int width, int flags) {
+    if (!(flags & Qt::TextWordWrap)) return {text, flags};
+    const QFontMetrics metrics(font);
+    const int lineFlags = Qt::TextSingleLine | (flags & Qt::TextShowMnemonic);
+    auto fits = [&](const QString& line) { return metrics.size(lineFlags, line).width() <= width; };
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        // A paragraph's leading blanks stay with its first word; its
+        // trailing blanks take no room.
+        QString line;
+        bool first = true;
+        for (qsizetype i = 0, n = paragraph.size(); i < n;) {
+            const qsizetype gapStart = i;
+            while (i < n && paragraph[i] == QLatin1Char(' ')) ++i;
+            const qsizetype wordStart = i;
+            while (i < n && paragraph[i] != QLatin1Char(' ')) ++i;
+            if (wordStart == i) break;
+            const QString word = paragraph.mid(wordStart, i - wordStart);
+            if (first) {
+                line = paragraph.left(wordStart) + word;
+                first = false;
+                continue;
+            }
+            const QString longer = line + paragraph.mid(gapStart, wordStart - gapStart) + word;
+            if (fits(longer)) {
+                line = longer;
+            } else {
+                lines << line;
+                line = word;
+            }
+        }
+        lines << line;
+    }
+    return {lines.join(QLatin1Char('\n')), flags & ~Qt::TextWordWrap};
+}
+
 QRect textBounds(const QFont& font, const QString& text, int width, int flags) {
     MeasureKey key{font.key(), text, width, 0, flags};
     if (const QRect* known = g_bounds.find(key)) return *known;
-    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), flags, text);
+    const LaidOut laid = layOut(font, text, width, flags);
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), laid.flags, laid.text);
     g_bounds.keep(std::move(key), bounds);
     return bounds;
 }

@@ -28,6 +28,29 @@ int px(int twips) { return twips / ui::kTwipsPerPixel; }
 
 QColor colorOf(const ui::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
+Qt::CursorShape cursorFor(ui::Pointer p) {
+    switch (p) {
+        case ui::Pointer::UpArrow: return Qt::UpArrowCursor;
+        case ui::Pointer::Default: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+// Alt held with a key that types a character (Ctrl and the logo key not held):
+// on the game's windows it presses an access key or nothing, and never types.
+bool isAltCombination(const QKeyEvent& k) {
+    const Qt::KeyboardModifiers mods = k.modifiers();
+    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+    return !k.text().isEmpty() && k.text().at(0).isPrint();
+}
+
+// The letter or digit of an access key, lower-cased; 0 for any other key.
+char accessLetter(const QKeyEvent& k) {
+    if (k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z) return static_cast<char>('a' + (k.key() - Qt::Key_A));
+    if (k.key() >= Qt::Key_0 && k.key() <= Qt::Key_9) return static_cast<char>('0' + (k.key() - Qt::Key_0));
+    return 0;
+}
+
 // How long after the game's own steps an activation on the screen still
 // counts as their echo (the window manager's answer to a click, a raise or an
 // unmapped window) rather than as the player's choice.
@@ -243,6 +266,7 @@ void WindowView::build(ui::Window& w) {
             default:
                 continue;
         }
+        if (c->pointer != ui::Pointer::Default) widget->setCursor(cursorFor(c->pointer));
         widgets_[control] = widget;
         byParent[parent].emplace_back(c, widget);
     }
@@ -432,6 +456,20 @@ void WindowView::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void WindowView::openMenu(const std::string& menu) {
+    auto it = menus_.find(menu);
+    if (it == menus_.end()) return;
+    QMenu* m = it->second;
+    menuBar_->setActiveAction(m->menuAction());
+    // As the keyboard opens a menu: its first item is marked.
+    for (QAction* a : m->actions()) {
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            m->setActiveAction(a);
+            break;
+        }
+    }
+}
+
 void WindowView::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         title_->update();
@@ -507,7 +545,7 @@ void FrontEnd::sync() {
         if (!v) {
             v = new WindowView(*this, *w);
             views_[w->name()] = v;
-            watchPresses(v);
+            watchInput(v);
         }
         v->syncFrom(*w);
         v->show();
@@ -548,14 +586,29 @@ void FrontEnd::restack() {
     settledAt_ = clock_.elapsed() + kSettleMs;
 }
 
-void FrontEnd::watchPresses(WindowView* v) {
+void FrontEnd::watchInput(WindowView* v) {
     v->winId();  // the native window exists from now on
     if (QWindow* handle = v->windowHandle()) handle->installEventFilter(this);
 }
 
-// A press of the player's mouse on a window raises it before anything else
-// happens, as a click does in the layer; the screen follows at once.
+// What reaches a game window's native window before its widgets: Alt with a
+// key is the layer's (access keys); a press of the player's mouse raises the
+// window before anything else happens, as a click does in the layer, and the
+// screen follows at once.
 bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (isAltCombination(*k)) {
+            for (auto& [name, v] : views_) {
+                if (!v || v->windowHandle() != watched) continue;
+                // Taken here, the key reaches none of Qt's own shortcuts (which
+                // cycle between a button and a menu of one letter) and no text box.
+                e->accept();
+                if (e->type() == QEvent::KeyPress) accessKey(name, accessLetter(*k));
+                return true;
+            }
+        }
+    }
     if (e->type() == QEvent::MouseButtonPress && !app_.busy() && !app_.ended()) {
         for (auto& [name, v] : views_) {
             if (v && v->windowHandle() == watched) {
@@ -566,6 +619,16 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QObject::eventFilter(watched, e);
+}
+
+// Alt with a letter: the window's menu of that access key opens, or its
+// button of that key is pressed; any other key does nothing.
+void FrontEnd::accessKey(const std::string& window, char letter) {
+    if (!letter) return;
+    act([&] { return app_.key(window, std::string("Alt+") + letter); });
+    ui::Control* menu = app_.openMenu();
+    if (!menu || menu->window().name() != window) return;
+    if (WindowView* v = view(window)) v->openMenu(menu->name());
 }
 
 // Once the first window is on the screen, the message box is made while the

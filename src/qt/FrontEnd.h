@@ -79,6 +79,8 @@ public:
     QWidget* clientArea() const;
     TitleBar* titleBar() const { return title_; }
     QMenuBar* menuBar() const { return menuBar_; }
+    // Opens a menu of the menu bar as the keyboard does.
+    void openMenu(const std::string& menu);
 
 protected:
     bool event(QEvent* e) override;
@@ -145,7 +147,8 @@ private:
     // Stacks the shown windows on the screen in the layer's order and makes
     // the front one the active window.
     void restack();
-    void watchPresses(WindowView* v);
+    void watchInput(WindowView* v);
+    void accessKey(const std::string& window, char letter);
 
     ui::App& app_;
     QtHost& host_;

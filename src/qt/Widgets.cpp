@@ -207,7 +207,8 @@ MessageBox::MessageBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint
     line->addWidget(picture_, 0, Qt::AlignTop);
     text_ = new QLabel(body);
     text_->setTextFormat(Qt::PlainText);
-    text_->setWordWrap(true);
+    // The text comes with its lines broken at blanks (layOut).
+    text_->setWordWrap(false);
     line->addWidget(text_, 1);
     rows->addLayout(line);
 
@@ -243,10 +244,11 @@ void MessageBox::setMessage(const QString& title, const QString& text, Icon icon
         picture_->setPixmap(*it);
     }
     picture_->setVisible(sp != QStyle::SP_CustomBase);
-    text_->setText(text);
+    message_ = text;
     // Long texts wrap at a width that keeps the box well inside the game.
-    int width = std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400);
-    text_->setFixedWidth(std::max(width, 120));
+    const int width = std::max(std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400), 120);
+    text_->setText(layOut(text_->font(), text, width, Qt::TextWordWrap).text);
+    text_->setFixedWidth(width);
     if (QWidget* ok = findChild<QPushButton*>()) ok->setFocus();
     // The box takes the size of this message now, not at the next event:
     // the inner layout first, then the box's own.
@@ -254,7 +256,7 @@ void MessageBox::setMessage(const QString& title, const QString& text, Icon icon
     layout()->activate();
 }
 
-QString MessageBox::text() const { return text_->text(); }
+QString MessageBox::text() const { return message_; }
 
 void MessageBox::keyPressEvent(QKeyEvent* e) {
     // Enter, Space and Escape all press the one button.

@@ -77,12 +77,15 @@ public:
     const QFont& baseFont() const { return base_; }
     bool fits() const { return fit_.fits; }
     bool shrunk() const { return fit_.shrunk; }
+    // The text as it is drawn: its lines broken for the box.
+    const LaidOut& laidOut() const { return laidOut_; }
     // Fits the text anew to the widget's box and text.
     void refit() {
         const QString text = fittedText();
         const QSize box = textBox().size();
         if (!fitted_.differs(base_, text, box)) return;
         fit_ = fitText(base_, text, box, Flags);
+        laidOut_ = layOut(fit_.font, text, box.width(), Flags);
         fitted_ = {base_, text, box};
         if (this->font() != fit_.font) this->setFont(fit_.font);
     }
@@ -99,7 +102,7 @@ protected:
     void paintText(QPainter& p, const QRect& box, QPalette::ColorRole role) const {
         p.setFont(fit_.font);
         p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled, role));
-        p.drawText(box, Flags, fittedText());
+        p.drawText(box, laidOut_.flags, laidOut_.text);
     }
     void resizeEvent(QResizeEvent* e) override {
         Base::resizeEvent(e);
@@ -109,11 +112,12 @@ protected:
 private:
     QFont base_;
     Fit fit_;
+    LaidOut laidOut_;
     Fitted fitted_;
 };
 
-// A label: its text wraps at word boundaries within its width and breaks at
-// line feeds, from the top left.
+// A label: its text wraps at blanks within its width and breaks at line
+// feeds, from the top left.
 class GameLabel : public FittedText<Clickable<QLabel>, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap> {
 public:
     GameLabel(QWidget* parent, std::function<void()> clicked);
@@ -130,8 +134,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// A command button: a caption that is too long for one line wraps at word
-// boundaries onto several lines, as the windows were laid out to show it;
+// A command button: a caption that is too long for one line wraps at blanks
+// onto several lines, as the windows were laid out to show it;
 // it is drawn smaller only when it does not fit even so.
 class CaptionButton : public FittedText<QPushButton, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic> {
 public:
@@ -149,7 +153,7 @@ protected:
 };
 
 // An option button: the round mark, and its caption beside it, wrapped at
-// word boundaries like a button's.
+// blanks like a button's.
 class CaptionOption
     : public FittedText<QRadioButton, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic> {
 public:
@@ -217,6 +221,7 @@ private:
     QWidget* body_;
     QLabel* picture_;
     QLabel* text_;
+    QString message_;
     QHash<int, QPixmap> icons_;  // the style's icons, made once
 };
 

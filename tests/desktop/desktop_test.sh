@@ -4,18 +4,21 @@
 # keys from xdotool. Plays from the title screen to the metal detector and
 # checks after each step, in the window manager's own stacking list, that the
 # window the game brought forward is the one in front; then clicks and drags
-# the Control window's title bar. A screenshot of each step is saved into the
-# output directory.
+# the Control window's title bar; then Alt with letters (the Help menu, a
+# save prompt that types no letter for Alt) and the pointer over the
+# Inventory's items. A screenshot of each step is saved into the output
+# directory. POINTER_IMAGE prints the mouse pointer the X server shows now.
 #
-#   desktop_test.sh GAME OUTDIR
+#   desktop_test.sh GAME OUTDIR POINTER_IMAGE
 set -euo pipefail
 
 GAME=${1:?the game program}
 OUT=${2:?a directory for the screenshots}
+POINTER_IMAGE=${3:?the program that prints the mouse pointer}
 mkdir -p "$OUT"
 rm -f "$OUT"/desktop-*.png
 
-for tool in Xvfb openbox xdotool xprop xwininfo import; do
+for tool in Xvfb openbox xdotool xprop xwininfo import "$POINTER_IMAGE"; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
@@ -113,14 +116,27 @@ geometry() {
     H=$(awk '/^ *Height:/{print $2}' <<<"$info")
 }
 
-# Clicks a point given in twips within a window's client area, the way the
-# player does: wherever it lies on the screen, on whatever is in front there.
-click() {
+# Moves the pointer to a point given in twips within a window's client area,
+# wherever the window lies on the screen.
+point() {
     local window=$1 designHeight=$2 left=$3 top=$4
     geometry "$window"
     local bars=$((H - designHeight / 15))
-    timeout 10 xdotool mousemove $((X + left / 15)) $((Y + bars + top / 15)) click 1 || fail "xdotool did not click"
+    timeout 10 xdotool mousemove $((X + left / 15)) $((Y + bars + top / 15)) || fail "xdotool did not move the mouse"
 }
+
+# Clicks a point given in twips within a window's client area, the way the
+# player does: on whatever is in front there.
+click() {
+    point "$@"
+    timeout 10 xdotool click 1 || fail "xdotool did not click"
+}
+
+# Presses keys on the window that has the keyboard.
+keys() { timeout 10 xdotool key --clearmodifiers "$@" || fail "xdotool did not press $*"; }
+
+# The mouse pointer the X server shows now.
+pointer_image() { timeout 10 "$POINTER_IMAGE" || fail "the pointer could not be read"; }
 
 # The window must come to the front and stay there once the window manager
 # has answered every activation and raise.
@@ -279,6 +295,48 @@ mx=$((X - fromX)) my=$((Y - fromY))
     fail "a drag of $dx,$dy on the title bar moved the Control window from $fromX,$fromY by $mx,$my"
 echo "ok: a drag of $dx,$dy on the title bar moves the Control window by $mx,$my"
 screenshot "control-window-dragged"
+
+# Alt+H on the Control window opens the Help menu at the first press, though
+# "&Hand" has the same letter; P then chooses How To Play in the menu.
+timeout 10 xdotool windowactivate --sync "$(window_id Con)" || fail "the Control window did not take the keyboard"
+keys alt+h
+sleep 0.5
+screenshot "help-menu"
+keys p
+answer_box "How to Play"
+answer_box "Sound"
+echo "ok: the first Alt+H opens the Help menu"
+
+# Alt with a letter that is no access key types nothing into a text box.
+timeout 10 xdotool windowactivate --sync "$(window_id Con)" || fail "the Control window did not take the keyboard"
+keys ctrl+s
+wait_for "the save prompt" 10 shown Form30
+click Form30 1380 600 1100      # the path box
+timeout 10 xdotool type --delay 30 "$WORK/sav" || fail "xdotool did not type"
+keys alt+z
+timeout 10 xdotool type --delay 30 "e.wqz" || fail "xdotool did not type"
+screenshot "save-prompt"
+click Form30 1380 3600 1080     # Okay
+saved() { [ -f "$WORK/save.wqz" ]; }
+wait_for "the game saved as $WORK/save.wqz" 10 saved
+[ "$(find "$WORK" -name '*.wqz' | wc -l)" = 1 ] || fail "saved games: $(find "$WORK" -name '*.wqz')"
+echo "ok: Alt+Z typed nothing into the save prompt"
+
+# The items of the Inventory show the up-arrow pointer; its background the
+# ordinary one.
+click Con 1440 7600 1320        # Inventory
+wait_for "the Inventory" 10 shown Inven
+point Inven 4965 600 4300       # the background, below the items
+sleep 0.5
+background=$(pointer_image)
+pointer_is_not_background() { [ "$(pointer_image)" != "$background" ]; }
+pointer_is_background() { [ "$(pointer_image)" = "$background" ]; }
+point Inven 4965 400 240        # "Gun"
+wait_for "another pointer over the Inventory's Gun than over its background ($background)" 5 pointer_is_not_background
+over_item=$(pointer_image)
+point Inven 4965 600 4300
+wait_for "the background's pointer again" 5 pointer_is_background
+echo "ok: the pointer over Gun ($over_item) is not the background's ($background)"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 echo "passed"

@@ -14,11 +14,17 @@ namespace {
 
 using qtfront::Fit;
 
+// A text measured afresh, as it is laid out for the box's width.
+QRect measured(const QFont& font, const QString& text, int width, int flags) {
+    const qtfront::LaidOut laid = qtfront::layOut(font, text, width, flags);
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), laid.flags, laid.text);
+}
+
 // Fitting as it is defined: the asked font if the text fits in it, else the
 // largest size below it, down to 9 pixels, in the scalable font of its family.
 Fit fitByTryingEverySize(const QFont& font, const QString& text, QSize box, int flags) {
     auto fitsIn = [&](const QFont& f) {
-        QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 100000), flags, text);
+        QRect need = measured(f, text, box.width(), flags);
         return need.width() <= box.width() && need.height() <= box.height();
     };
     if (text.isEmpty() || fitsIn(font)) return {font, true, false};
@@ -84,7 +90,7 @@ TEST_F(Fitting, ARememberedMeasureIsTheMeasure) {
     for (const QString& text : {QString("Look"), QString("A long line that wraps at the words within the width."),
                                 QString("Two\nlines"), QString()}) {
         for (int width : {40, 120, 544}) {
-            const QRect fresh = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), flags, text);
+            const QRect fresh = measured(font, text, width, flags);
             EXPECT_EQ(qtfront::textBounds(font, text, width, flags), fresh) << text.toStdString() << " " << width;
             EXPECT_EQ(qtfront::textBounds(font, text, width, flags), fresh) << text.toStdString() << " " << width;
         }
@@ -93,7 +99,7 @@ TEST_F(Fitting, ARememberedMeasureIsTheMeasure) {
     QFont bold = font;
     bold.setBold(true);
     const QString text = "Inventory Inventory Inventory";
-    EXPECT_EQ(qtfront::textBounds(bold, text, 80, flags), QFontMetrics(bold).boundingRect(QRect(0, 0, 80, 100000), flags, text));
+    EXPECT_EQ(qtfront::textBounds(bold, text, 80, flags), measured(bold, text, 80, flags));
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "TestApplication.h"
 #include "frame/GameState.h"
+#include "frame/Form30.h"
 #include "frame/Windows.h"
 #include "scenes/Scenes.h"
 #include "qt/Fonts.h"
@@ -318,6 +320,88 @@ TEST(QtFrontEnd, EachMessageLiesOverTheGameInTheOneBox) {
     qtfront::MessageBox fresh("Story", QString::fromStdString(messages[1].first), qtfront::MessageBox::Icon::None);
     fresh.adjustSize();
     EXPECT_EQ(fresh.size(), seen[1].geometry.size());
+}
+
+// The items of the Inventory show the up-arrow pointer; every other control
+// of every window keeps its ordinary one (a text box its text cursor).
+TEST(QtFrontEnd, OnlyTheInventorysItemsShowTheUpArrowPointer) {
+    TestApplication<> qapp;
+    qtfront::QtHost host;
+    ui::App app(host);
+    registerGameWindows(app);
+    qtfront::FrontEnd fe(app, host);
+    int items = 0;
+    for (const std::string& name : app.registeredNames()) {
+        std::unique_ptr<ui::Window> w = app.design(name);
+        std::unique_ptr<qtfront::WindowView> view = fe.viewOf(*w);
+        for (ui::Control* c : w->controls()) {
+            QWidget* widget = view->widgetFor(c->name());
+            if (!widget) continue;
+            const bool item = name == "Inven" && c->kind() == ui::Kind::Label;
+            const Qt::CursorShape ordinary = c->kind() == ui::Kind::TextBox ? Qt::IBeamCursor : Qt::ArrowCursor;
+            EXPECT_EQ(widget->cursor().shape(), item ? Qt::UpArrowCursor : ordinary) << name << "." << c->name();
+            items += item;
+        }
+        EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor) << name;
+    }
+    EXPECT_EQ(items, 11);
+}
+
+// Alt with a letter, as the window system delivers it: the menu of that
+// letter opens though a button has it too, a button's key presses it, and a
+// letter that is no access key types nothing into the text box that has the
+// keyboard.
+TEST(QtFrontEnd, AltWithALetterPressesAnAccessKeyAndNeverTypes) {
+    TestApplication<> qapp;
+    qtfront::QtHost host;
+    host.boxHook = [](const std::string&, const std::string&, ui::BoxIcon) {};
+    ui::App app(host);
+    registerGameWindows(app);
+    qtfront::FrontEnd fe(app, host);
+    GameState = GameStateRecord{};
+    fe.act([&] {
+        startGame(app);
+        app.show("Con");
+        return std::string();
+    });
+    ui::Control* label = app.loaded("Con")->find("label");
+    QWindow* con = fe.view("Con")->windowHandle();
+    ASSERT_NE(con, nullptr);
+
+    QTest::keyClick(con, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(label->Caption, "");
+    ASSERT_NE(app.openMenu(), nullptr);
+    EXPECT_EQ(app.openMenu()->name(), "MnuHelp");
+    QMenuBar* bar = fe.view("Con")->menuBar();
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), "&Help");
+    bar->setActiveAction(nullptr);
+
+    QTest::keyClick(con, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(label->Caption, "Talk");
+    EXPECT_EQ(app.openMenu(), nullptr);
+
+    fe.act([&] {
+        GameState.FileMode = 1;
+        ShowFilePrompt();
+        return std::string();
+    });
+    QLineEdit* path = control<QLineEdit>(fe, "Form30", "Text1");
+    ASSERT_NE(path, nullptr);
+    path->setFocus();
+    QWindow* prompt = fe.view("Form30")->windowHandle();
+    auto typeInto = [](QWindow* w, const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(w, *c);
+    };
+    typeInto(prompt, "sav");
+    for (Qt::Key k : {Qt::Key_Z, Qt::Key_N, Qt::Key_1}) QTest::keyClick(prompt, k, Qt::AltModifier);
+    QTest::keyClick(prompt, Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
+    typeInto(prompt, "e.wqz");
+    EXPECT_EQ(path->text(), "save.wqz");
+    EXPECT_EQ(app.loaded("Form30")->find("Text1")->Text, "save.wqz");
+    // Alt+C presses Cancel, which closes the prompt.
+    QTest::keyClick(prompt, Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(app.isLoaded("Form30"));
 }
 
 // The game draws its windows' title bars: a title bar only where the window
