@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 
-#include "TestApplication.h"
+#include "FrontEndFixture.h"
 #include "qt/Fonts.h"
 #include "qt/FrontEnd.h"
 
@@ -38,14 +38,7 @@ Fit fitByTryingEverySize(const QFont& font, const QString& text, QSize box, int 
     return {font, false, false};
 }
 
-class Fitting : public ::testing::Test {
-protected:
-    Fitting() : app(host), fe(app, host) {}
-    TestApplication<> qapp;
-    qtfront::QtHost host;
-    ui::App app;
-    qtfront::FrontEnd fe;  // loads the game's fonts
-};
+using Fitting = FrontEndFixture;  // the game's fonts loaded
 
 TEST_F(Fitting, TheGuessedSizeIsTheLargestThatFits) {
     const QString words =

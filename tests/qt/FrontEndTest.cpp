@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "FrontEndFixture.h"
 #include "TestApplication.h"
 #include "frame/GameState.h"
 #include "frame/Form30.h"
@@ -322,14 +323,18 @@ TEST(QtFrontEnd, EachMessageLiesOverTheGameInTheOneBox) {
     EXPECT_EQ(fresh.size(), seen[1].geometry.size());
 }
 
+// The game's windows on the front end, in a game afresh.
+class GameWindows : public FrontEndFixture {
+protected:
+    GameWindows() {
+        GameState = GameStateRecord{};
+        registerGameWindows(app);
+    }
+};
+
 // The items of the Inventory show the up-arrow pointer; every other control
 // of every window keeps its ordinary one (a text box its text cursor).
-TEST(QtFrontEnd, OnlyTheInventorysItemsShowTheUpArrowPointer) {
-    TestApplication<> qapp;
-    qtfront::QtHost host;
-    ui::App app(host);
-    registerGameWindows(app);
-    qtfront::FrontEnd fe(app, host);
+TEST_F(GameWindows, OnlyTheInventorysItemsShowTheUpArrowPointer) {
     int items = 0;
     for (const std::string& name : app.registeredNames()) {
         std::unique_ptr<ui::Window> w = app.design(name);
@@ -351,14 +356,7 @@ TEST(QtFrontEnd, OnlyTheInventorysItemsShowTheUpArrowPointer) {
 // letter opens though a button has it too, a button's key presses it, and a
 // letter that is no access key types nothing into the text box that has the
 // keyboard.
-TEST(QtFrontEnd, AltWithALetterPressesAnAccessKeyAndNeverTypes) {
-    TestApplication<> qapp;
-    qtfront::QtHost host;
-    host.boxHook = [](const std::string&, const std::string&, ui::BoxIcon) {};
-    ui::App app(host);
-    registerGameWindows(app);
-    qtfront::FrontEnd fe(app, host);
-    GameState = GameStateRecord{};
+TEST_F(GameWindows, AltWithALetterPressesAnAccessKeyAndNeverTypes) {
     fe.act([&] {
         startGame(app);
         app.show("Con");
@@ -407,13 +405,7 @@ TEST(QtFrontEnd, AltWithALetterPressesAnAccessKeyAndNeverTypes) {
 // The game draws its windows' title bars: a title bar only where the window
 // has a caption or a close box, and a close button only on a window with a
 // close box; that button closes it as the layer's close does.
-TEST(QtFrontEnd, TitleBarsShowOnlyWhatWorks) {
-    TestApplication<> qapp;
-    qtfront::QtHost host;
-    host.boxHook = [](const std::string&, const std::string&, ui::BoxIcon) {};
-    ui::App app(host);
-    registerGameWindows(app);
-    qtfront::FrontEnd fe(app, host);
+TEST_F(GameWindows, TitleBarsShowOnlyWhatWorks) {
     for (const std::string& name : app.registeredNames()) {
         std::unique_ptr<ui::Window> w = app.design(name);
         std::unique_ptr<qtfront::WindowView> view = fe.viewOf(*w);

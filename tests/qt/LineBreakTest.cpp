@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "TestApplication.h"
+#include "FrontEndFixture.h"
 #include "frame/MusOp.h"
 #include "qt/Fonts.h"
 #include "qt/FrontEnd.h"
@@ -56,14 +56,7 @@ std::vector<std::string> breakFaults(const QFont& font, const QString& text, int
     return faults;
 }
 
-class LineBreaks : public ::testing::Test {
-protected:
-    LineBreaks() : app(host), fe(app, host) {}
-    TestApplication<> qapp;
-    qtfront::QtHost host;
-    ui::App app;
-    qtfront::FrontEnd fe;  // loads the game's fonts
-};
+using LineBreaks = FrontEndFixture;  // the game's fonts loaded
 
 TEST_F(LineBreaks, OnlyBlanksAndLineFeedsEndALine) {
     const QString texts[] = {
