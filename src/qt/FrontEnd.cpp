@@ -625,8 +625,13 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
 // button of that key is pressed; any other key does nothing.
 void FrontEnd::accessKey(const std::string& window, char letter) {
     if (!letter) return;
-    act([&] { return app_.key(window, std::string("Alt+") + letter); });
+    bool pressed = false;  // not while a handler runs
+    act([&] {
+        pressed = true;
+        return app_.key(window, std::string("Alt+") + letter);
+    });
     ui::Control* menu = app_.openMenu();
+    if (!pressed) return;
     if (!menu || menu->window().name() != window) return;
     if (WindowView* v = view(window)) v->openMenu(menu->name());
 }
