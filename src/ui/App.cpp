@@ -221,9 +221,7 @@ std::string App::click(const std::string& window, const std::string& control) {
     Control* c = w->find(control);
     if (!c) return window + " has no control " + control;
     if (!c->shownInWindow()) return window + "." + control + " is hidden";
-    for (Control* k = c; k; k = k->container()) {
-        if (!k->Enabled) return window + "." + control + " is disabled";
-    }
+    if (!c->usable()) return window + "." + control + " is disabled";
     raise(window);
     dispatch([&] { clickControl(*c); });
     return "";
