@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
@@ -98,7 +97,7 @@ std::thread& preparing() {
 }
 QStringList g_prepared;
 
-// Measures and fits remembered, for as many texts as a few windows show; the
+// Layouts and fits remembered, for as many texts as a few windows show; the
 // memory is cleared as a whole when it is full.
 struct MeasureKey {
     QString font, text;
@@ -127,7 +126,7 @@ public:
 private:
     std::unordered_map<MeasureKey, Value, MeasureHash> map_;
 };
-Memory<QRect> g_bounds;
+Memory<LaidOut> g_layouts;
 Memory<Fit> g_fits;
 
 bool isSerif(const std::string& name) {
@@ -155,7 +154,7 @@ void GameFonts::load() {
         FcInit();
         g_families = addGameFontFiles();
     }
-    g_bounds.clear();
+    g_layouts.clear();
     g_fits.clear();
     QApplication::setFont(defaultFont());
 }
@@ -188,48 +187,15 @@ QFont GameFonts::fontFor(const ui::Font& control, const ui::Font& window) {
 }
 
 LaidOut layOut(const QFont& font, const QString& text, int width, int flags) {
-    if (!(flags & Qt::TextWordWrap)) return {text, flags};
-    const QFontMetrics metrics(font);
-    const int lineFlags = Qt::TextSingleLine | (flags & Qt::TextShowMnemonic);
-    auto fits = [&](const QString& line) { return metrics.size(lineFlags, line).width() <= width; };
-    QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        // A paragraph's leading blanks stay with its first word; its
-        // trailing blanks take no room.
-        QString line;
-        bool first = true;
-        for (qsizetype i = 0, n = paragraph.size(); i < n;) {
-            const qsizetype gapStart = i;
-            while (i < n && paragraph[i] == QLatin1Char(' ')) ++i;
-            const qsizetype wordStart = i;
-            while (i < n && paragraph[i] != QLatin1Char(' ')) ++i;
-            if (wordStart == i) break;
-            const QString word = paragraph.mid(wordStart, i - wordStart);
-            if (first) {
-                line = paragraph.left(wordStart) + word;
-                first = false;
-                continue;
-            }
-            const QString longer = line + paragraph.mid(gapStart, wordStart - gapStart) + word;
-            if (fits(longer)) {
-                line = longer;
-            } else {
-                lines << line;
-                line = word;
-            }
-        }
-        lines << line;
-    }
-    return {lines.join(QLatin1Char('\n')), flags & ~Qt::TextWordWrap};
+    MeasureKey key{font.key(), text, width, 0, flags};
+    if (const LaidOut* known = g_layouts.find(key)) return *known;
+    LaidOut laid = layOutText(font, text, width, flags);
+    g_layouts.keep(std::move(key), laid);
+    return laid;
 }
 
 QRect textBounds(const QFont& font, const QString& text, int width, int flags) {
-    MeasureKey key{font.key(), text, width, 0, flags};
-    if (const QRect* known = g_bounds.find(key)) return *known;
-    const LaidOut laid = layOut(font, text, width, flags);
-    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), laid.flags, laid.text);
-    g_bounds.keep(std::move(key), bounds);
-    return bounds;
+    return layOut(font, text, width, flags).bounds;
 }
 
 Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "qt/TextLayout.h"
 #include "ui/Controls.h"
 
 namespace qtfront {
@@ -41,17 +42,8 @@ struct Fit {
     bool shrunk = false;
 };
 
-// A text as the game's windows lay it out across a box of the given width.
-// With Qt::TextWordWrap among the flags its lines break at its line feeds and
-// at blanks only, never after a colon, a slash, a backslash or a hyphen: each
-// line takes as many words as fit, the blanks at a break are dropped, and a
-// word wider than the box has a line of its own. The text then holds a line
-// feed at each break, and the flags it is drawn and measured with no longer
-// ask Qt to wrap. Without Qt::TextWordWrap the text stays as it is.
-struct LaidOut {
-    QString text;
-    int flags = 0;
-};
+// A text laid out across a box of the given width (layOutText), remembered
+// for the texts laid out lately.
 LaidOut layOut(const QFont& font, const QString& text, int width, int flags);
 
 // Fits a text into a box with the given drawing flags (Qt::TextWordWrap, ...).
@@ -60,8 +52,7 @@ LaidOut layOut(const QFont& font, const QString& text, int width, int flags);
 Fit fitText(const QFont& font, const QString& text, QSize box, int flags);
 
 // Where a text lies when drawn into a box of the given width (and of any
-// height) with the given flags: QFontMetrics::boundingRect of the text as
-// laid out, remembered for the texts measured lately.
+// height) with the given flags: the rectangle of its layout.
 QRect textBounds(const QFont& font, const QString& text, int width, int flags);
 
 }  // namespace qtfront
