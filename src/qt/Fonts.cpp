@@ -102,11 +102,12 @@ QStringList g_prepared;
 struct MeasureKey {
     QString font, text;
     int width, height, flags;
+    WideWords wide = WideWords::Break;
     bool operator==(const MeasureKey&) const = default;
 };
 struct MeasureHash {
     std::size_t operator()(const MeasureKey& k) const {
-        return qHashMulti(0, k.font, k.text, k.width, k.height, k.flags);
+        return qHashMulti(0, k.font, k.text, k.width, k.height, k.flags, int(k.wide));
     }
 };
 template <class Value>
@@ -186,16 +187,16 @@ QFont GameFonts::fontFor(const ui::Font& control, const ui::Font& window) {
     return make("Liberation Sans", px, use.bold);
 }
 
-LaidOut layOut(const QFont& font, const QString& text, int width, int flags) {
-    MeasureKey key{font.key(), text, width, 0, flags};
+LaidOut layOut(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
+    MeasureKey key{font.key(), text, width, 0, flags, wide};
     if (const LaidOut* known = g_layouts.find(key)) return *known;
-    LaidOut laid = layOutText(font, text, width, flags);
+    LaidOut laid = layOutText(font, text, width, flags, wide);
     g_layouts.keep(std::move(key), laid);
     return laid;
 }
 
-QRect textBounds(const QFont& font, const QString& text, int width, int flags) {
-    return layOut(font, text, width, flags).bounds;
+QRect textBounds(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
+    return layOut(font, text, width, flags, wide).bounds;
 }
 
 Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {

@@ -44,7 +44,7 @@ struct Fit {
 
 // A text laid out across a box of the given width (layOutText), remembered
 // for the texts laid out lately.
-LaidOut layOut(const QFont& font, const QString& text, int width, int flags);
+LaidOut layOut(const QFont& font, const QString& text, int width, int flags, WideWords wide = WideWords::Break);
 
 // Fits a text into a box with the given drawing flags (Qt::TextWordWrap, ...).
 // The asked font is kept when the text fits in it; only as a last resort is it
@@ -53,6 +53,6 @@ Fit fitText(const QFont& font, const QString& text, QSize box, int flags);
 
 // Where a text lies when drawn into a box of the given width (and of any
 // height) with the given flags: the rectangle of its layout.
-QRect textBounds(const QFont& font, const QString& text, int width, int flags);
+QRect textBounds(const QFont& font, const QString& text, int width, int flags, WideWords wide = WideWords::Break);
 
 }  // namespace qtfront

@@ -373,7 +373,7 @@ void WindowView::makeRoomForText(ui::Window& w) {
     }
     auto textHeight = [](const Item& it, const QFont& font) {
         if (it.label->lines().isEmpty()) return 0;
-        return textBounds(font, it.label->lines(), it.box.width(), GameLabel::kFlags).height();
+        return textBounds(font, it.label->lines(), it.box.width(), GameLabel::kFlags, WideWords::Overflow).height();
     };
     for (auto& [parent, items] : byParent) {
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -409,7 +409,7 @@ void WindowView::makeRoomForText(ui::Window& w) {
         if (c->kind() != ui::Kind::Label) continue;
         auto* l = static_cast<GameLabel*>(widgetFor(c->name()));
         if (l->lines().isEmpty()) continue;
-        int need = textBounds(l->baseFont(), l->lines(), l->width(), GameLabel::kFlags).height();
+        int need = textBounds(l->baseFont(), l->lines(), l->width(), GameLabel::kFlags, WideWords::Overflow).height();
         if (need > l->height() && need - l->height() <= QFontMetrics(l->baseFont()).descent()) {
             l->resize(l->width(), need);
         }

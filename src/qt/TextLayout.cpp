@@ -117,8 +117,8 @@ struct Line {
 // known, and for a close call, the line is measured.
 class LineBreaker {
 public:
-    LineBreaker(const QFont& font, int width, int measureFlags)
-        : metrics_(font), width_(width), measureFlags_(measureFlags) {
+    LineBreaker(const QFont& font, int width, int measureFlags, WideWords wide)
+        : metrics_(font), width_(width), measureFlags_(measureFlags), wide_(wide) {
         latin_.fill(kUnknown);
     }
 
@@ -149,7 +149,7 @@ public:
             }
             end = i;
             width = lineWidth(start, word, i);
-            if (width > width_) start = breakWord(start, word, i, lines, width);
+            if (width > width_ && wide_ == WideWords::Break) start = breakWord(start, word, i, lines, width);
         }
         lines.push_back(start < 0 ? Line{0, 0, 0} : Line{start, end, width});
     }
@@ -260,6 +260,7 @@ private:
     QFontMetricsF metrics_;
     int width_;
     int measureFlags_;
+    WideWords wide_;
     QStringView p_;
     const Placed* placed_ = nullptr;
     std::vector<std::pair<qsizetype, double>> wordWidths_;
@@ -376,7 +377,7 @@ QString joinLines(const QString& text, const std::vector<std::pair<qsizetype, qs
 
 // The quick way: where every line's width can be worked out from the glyphs
 // of the text shaped once.
-std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, int width, int flags) {
+std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
     const std::optional<Drawn> drawn = drawnText(text, flags & Qt::TextShowMnemonic);
     if (!drawn) return std::nullopt;
     const QString& d = drawn->text;
@@ -407,7 +408,7 @@ std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, in
     const std::optional<std::vector<Placed>> placed = placeParagraphs(font, metrics, shaped, paragraphs);
     if (!placed) return std::nullopt;
 
-    LineBreaker breaker(font, width, Qt::TextSingleLine);
+    LineBreaker breaker(font, width, Qt::TextSingleLine, wide);
     std::vector<Line> lines;
     std::vector<std::pair<qsizetype, qsizetype>> pieces;  // in the text
     std::vector<double> widths;
@@ -426,8 +427,8 @@ std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, in
 }
 
 // The sure way: every line measured by Qt as it is drawn.
-LaidOut layOutByMeasuring(const QFont& font, const QString& text, int width, int flags) {
-    LineBreaker breaker(font, width, Qt::TextSingleLine | (flags & Qt::TextShowMnemonic));
+LaidOut layOutByMeasuring(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
+    LineBreaker breaker(font, width, Qt::TextSingleLine | (flags & Qt::TextShowMnemonic), wide);
     const Placed nothingKnown;
     std::vector<Line> lines;
     std::vector<std::pair<qsizetype, qsizetype>> pieces;
@@ -450,13 +451,13 @@ LaidOut layOutByMeasuring(const QFont& font, const QString& text, int width, int
 
 }  // namespace
 
-LaidOut layOutText(const QFont& font, const QString& text, int width, int flags) {
+LaidOut layOutText(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
     if (!(flags & Qt::TextWordWrap) || text.isEmpty()) {
         const int drawFlags = flags & ~Qt::TextWordWrap;
         return {text, drawFlags, QFontMetrics(font).boundingRect(QRect(0, 0, width, kAnyHeight), drawFlags, text)};
     }
-    if (std::optional<LaidOut> laid = layOutByGlyphs(font, text, width, flags)) return *laid;
-    return layOutByMeasuring(font, text, width, flags);
+    if (std::optional<LaidOut> laid = layOutByGlyphs(font, text, width, flags, wide)) return *laid;
+    return layOutByMeasuring(font, text, width, flags, wide);
 }
 
 }  // namespace qtfront

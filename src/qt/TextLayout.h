@@ -32,6 +32,13 @@ struct LaidOut {
     int flags = 0;
     QRect bounds;
 };
-LaidOut layOutText(const QFont& font, const QString& text, int width, int flags);
+
+// What becomes of a word wider than the whole line: it breaks inside it, as
+// every text is drawn, or it overflows the line whole, which tells the room
+// that a text's words take before any of them is broken.
+enum class WideWords { Break, Overflow };
+
+LaidOut layOutText(const QFont& font, const QString& text, int width, int flags,
+                   WideWords wide = WideWords::Break);
 
 }  // namespace qtfront

@@ -62,8 +62,10 @@ int lineFlagsFor(int flags) { return Qt::TextSingleLine | (flags & Qt::TextShowM
 // The layout as it is defined, measuring every candidate line with Qt: each
 // line takes as many words as fit; a word that does not fit on a line of its
 // own (with the paragraph's leading blanks, if it is the first) breaks after
-// the last unit that fits, each line taking at least one unit of it.
-qtfront::LaidOut definedLayout(const QFont& font, const QString& text, int width, int flags) {
+// the last unit that fits, each line taking at least one unit of it, or
+// overflows its line whole.
+qtfront::LaidOut definedLayout(const QFont& font, const QString& text, int width, int flags,
+                               qtfront::WideWords wide) {
     const QFontMetrics metrics(font);
     const int drawFlags = flags & ~Qt::TextWordWrap;
     if (!(flags & Qt::TextWordWrap)) {
@@ -96,7 +98,7 @@ qtfront::LaidOut definedLayout(const QFont& font, const QString& text, int width
             const qsizetype blanks = candidate.size() - (i - word);
             std::vector<qsizetype> ends = unitEnds(QStringView(candidate).mid(blanks), flags & Qt::TextShowMnemonic);
             for (qsizetype& e : ends) e += blanks;
-            while (ends.size() > 1 && !fits(candidate)) {
+            while (wide == qtfront::WideWords::Break && ends.size() > 1 && !fits(candidate)) {
                 std::size_t k = 0;
                 while (k + 2 < ends.size() && fits(candidate.left(ends[k + 1]))) ++k;
                 const qsizetype cut = ends[k];
@@ -234,10 +236,11 @@ TEST_F(LineBreaks, BreakAtBlanksAndInsideOnlyWordsWiderThanTheLine) {
     }
 }
 
-// The quick layout is the layout as defined, and so are its rectangles: for
-// words with kerning against blanks and each other, ligatures, access keys,
-// Latin-1, empty and indented paragraphs, and texts it leaves to measuring
-// (right to left, combining marks, characters of another font, tabs).
+// The quick layout is the layout as defined, and so are its rectangles, with
+// wide words broken or whole: for words with kerning against blanks and each
+// other, ligatures, access keys, Latin-1, empty and indented paragraphs, and
+// texts it leaves to measuring (right to left, combining marks, characters of
+// another font, tabs).
 TEST_F(LineBreaks, TheLayoutIsTheDefinedOne) {
     const QString texts[] = {
         "",
@@ -257,12 +260,15 @@ TEST_F(LineBreaks, TheLayoutIsTheDefinedOne) {
         for (const QFont& font : gameFonts()) {
             for (int width : widths) {
                 for (int flags : {kWrapLeft, kWrapCentredKeys, kWrapOption, int(Qt::AlignLeft)}) {
-                    SCOPED_TRACE(describe(font, width, flags, text));
-                    const qtfront::LaidOut want = definedLayout(font, text, width, flags);
-                    const qtfront::LaidOut got = qtfront::layOutText(font, text, width, flags);
-                    EXPECT_EQ(got.text, want.text);
-                    EXPECT_EQ(got.flags, want.flags);
-                    EXPECT_EQ(got.bounds, want.bounds);
+                    for (qtfront::WideWords wide : {qtfront::WideWords::Break, qtfront::WideWords::Overflow}) {
+                        SCOPED_TRACE(describe(font, width, flags, text) +
+                                     (wide == qtfront::WideWords::Break ? "" : ", wide words whole"));
+                        const qtfront::LaidOut want = definedLayout(font, text, width, flags, wide);
+                        const qtfront::LaidOut got = qtfront::layOutText(font, text, width, flags, wide);
+                        EXPECT_EQ(got.text, want.text);
+                        EXPECT_EQ(got.flags, want.flags);
+                        EXPECT_EQ(got.bounds, want.bounds);
+                    }
                 }
             }
         }

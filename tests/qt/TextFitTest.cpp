@@ -1,8 +1,10 @@
 // Every text of the game on the real windows, in the real fonts, on the
-// offscreen platform: no caption or label is cut off, and no text lies hidden
-// under another text or control. The design texts of every registered window
-// are checked (new windows are covered as they are registered), and every page
-// of every conversation of the game, with a ten-letter player name.
+// offscreen platform: no caption or label is cut off, no text lies hidden
+// under another text or control, and no word of the game's own breaks inside
+// (each fits on a line of its own). The design texts of every registered
+// window are checked (new windows are covered as they are registered), and
+// every page of every conversation of the game, with a ten-letter player name
+// and with a name of a hundred letters, which breaks where it must.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,10 +27,26 @@ using qtfront::CaptionOption;
 using qtfront::GameLabel;
 
 const char* const kTenLetterName = "Maximilian";
+const char* const kLongName =
+    "Maximilian-Alexander-Konstantin-Papadopoulos-Wolfeschlegelsteinhausenbergerdorff-Featherstonehaugh";
 
 std::string str(const QString& s) { return s.toStdString(); }
 
 std::string nameOf(const QWidget* w) { return w->objectName().isEmpty() ? "?" : str(w->objectName()); }
+
+// The words of a text: what lies between blanks and line feeds.
+QStringList wordsOf(const QString& text) {
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Whether a text as laid out for its box holds its words whole.
+template <class Widget>
+bool wordsWhole(const Widget& w) {
+    return wordsOf(w.laidOut().text) == wordsOf(w.text());
+}
+
+// Whether the words of the texts must come out whole: the game's own do.
+enum class Words { Whole, MayBreak };
 
 // What a control shows of its text, in its parent's coordinates: the text's
 // own extent; and what it covers of the controls behind it.
@@ -52,7 +70,7 @@ Shown shownOf(const QWidget* w) {
 
 // The faults of one shown window: texts cut off, texts hidden. Hidden
 // controls are checked for their own fit only.
-std::vector<std::string> textFaults(const qtfront::WindowView& view) {
+std::vector<std::string> textFaults(const qtfront::WindowView& view, Words words = Words::Whole) {
     std::vector<std::string> faults;
     const std::string window = view.name();
     std::function<void(QWidget*)> walk = [&](QWidget* parent) {
@@ -61,15 +79,21 @@ std::vector<std::string> textFaults(const qtfront::WindowView& view) {
         for (int i = 0; i < children.size(); ++i) {
             QWidget* w = children[i];
             const std::string who = window + "." + nameOf(w);
+            auto brokenWord = [&](bool whole, const QString& text) {
+                if (words == Words::Whole && !whole) faults.push_back(who + ": a word of \"" + str(text) + "\" breaks inside");
+            };
             if (auto* l = dynamic_cast<GameLabel*>(w)) {
                 if (!l->fits()) faults.push_back(who + ": the text \"" + str(l->text()) + "\" is cut off");
                 if (l->shrunk()) std::cout << "note: " << who << " drawn smaller to fit\n";
+                brokenWord(wordsWhole(*l), l->text());
             } else if (auto* b = dynamic_cast<CaptionButton*>(w)) {
                 if (!b->fits()) faults.push_back(who + ": the caption \"" + str(b->text()) + "\" is cut off");
                 if (b->shrunk()) std::cout << "note: " << who << " drawn smaller to fit\n";
+                brokenWord(wordsWhole(*b), b->text());
             } else if (auto* o = dynamic_cast<CaptionOption*>(w)) {
                 if (!o->fits()) faults.push_back(who + ": the caption \"" + str(o->text()) + "\" is cut off");
                 if (o->shrunk()) std::cout << "note: " << who << " drawn smaller to fit\n";
+                brokenWord(wordsWhole(*o), o->text());
             } else if (auto* g = dynamic_cast<QGroupBox*>(w)) {
                 if (g->fontMetrics().horizontalAdvance(g->title()) + 8 > g->width()) {
                     faults.push_back(who + ": the caption \"" + str(g->title()) + "\" is cut off");
@@ -299,53 +323,77 @@ const std::vector<Talk>& talks() {
 }
 
 TEST_F(TextFit, EveryConversationPageFits) {
-    int pages = 0;
-    for (const Talk& talk : talks()) {
-        SCOPED_TRACE(talk.what);
-        GameState = GameStateRecord{};
-        GameState.NewLine = "\n";
-        GameState.PlayerName = kTenLetterName;
-        talk.state();
-        fe->act([&] {
-            app.start(talk.scene);
-            app.show("Con");
-            return std::string();
-        });
-        ASSERT_TRUE(app.isLoaded(talk.scene));
-        for (const Step& step : talk.open) {
-            std::string error;
-            if (step.waitMs > 0) {
-                fe->act([&] {
-                    app.advanceTo(host.clock + step.waitMs, [&](std::int64_t t) { host.clock = t; });
-                    return std::string();
-                });
-                continue;
-            }
-            if (!step.verb.empty()) app.loaded("Con")->find("label")->Caption = step.verb;
-            fe->act([&] { return error = app.click(step.window, step.control); });
-            ASSERT_EQ(error, "") << step.window << "." << step.control;
-        }
-        for (std::size_t step = 0; step <= talk.then.size(); ++step) {
-            if (step > 0) {
+    for (const char* name : {kTenLetterName, kLongName}) {
+        SCOPED_TRACE(name);
+        const Words words = std::string(name) == kTenLetterName ? Words::Whole : Words::MayBreak;
+        int pages = 0;
+        for (const Talk& talk : talks()) {
+            SCOPED_TRACE(talk.what);
+            GameState = GameStateRecord{};
+            GameState.NewLine = "\n";
+            GameState.PlayerName = name;
+            talk.state();
+            fe->act([&] {
+                app.start(talk.scene);
+                app.show("Con");
+                return std::string();
+            });
+            ASSERT_TRUE(app.isLoaded(talk.scene));
+            for (const Step& step : talk.open) {
                 std::string error;
-                fe->act([&] { return error = app.click("Conv", talk.then[step - 1]); });
-                ASSERT_EQ(error, "") << "pressing " << talk.then[step - 1];
+                if (step.waitMs > 0) {
+                    fe->act([&] {
+                        app.advanceTo(host.clock + step.waitMs, [&](std::int64_t t) { host.clock = t; });
+                        return std::string();
+                    });
+                    continue;
+                }
+                if (!step.verb.empty()) app.loaded("Con")->find("label")->Caption = step.verb;
+                fe->act([&] { return error = app.click(step.window, step.control); });
+                ASSERT_EQ(error, "") << step.window << "." << step.control;
             }
-            qtfront::WindowView* view = fe->view("Conv");
-            ASSERT_NE(view, nullptr) << "the Conversation Box is not shown";
-            nameControls(*view, *app.loaded("Conv"));
-            EXPECT_NE(app.loaded("Conv")->find("Label1")->Caption, "") << "page " << step + 1 << " is empty";
-            std::vector<std::string> faults = textFaults(*view);
-            EXPECT_TRUE(faults.empty()) << "page " << step + 1 << ":\n" << joined(faults);
-            ++pages;
-            QDir().mkpath(QUORVALE_SCREENSHOT_DIR);
-            view->grab().save(QString(QUORVALE_SCREENSHOT_DIR) + QString("/Conv-%1.png").arg(pages, 2, 10, QChar('0')));
+            for (std::size_t step = 0; step <= talk.then.size(); ++step) {
+                if (step > 0) {
+                    std::string error;
+                    fe->act([&] { return error = app.click("Conv", talk.then[step - 1]); });
+                    ASSERT_EQ(error, "") << "pressing " << talk.then[step - 1];
+                }
+                qtfront::WindowView* view = fe->view("Conv");
+                ASSERT_NE(view, nullptr) << "the Conversation Box is not shown";
+                nameControls(*view, *app.loaded("Conv"));
+                EXPECT_NE(app.loaded("Conv")->find("Label1")->Caption, "") << "page " << step + 1 << " is empty";
+                std::vector<std::string> faults = textFaults(*view, words);
+                EXPECT_TRUE(faults.empty()) << "page " << step + 1 << ":\n" << joined(faults);
+                ++pages;
+                QDir().mkpath(QUORVALE_SCREENSHOT_DIR);
+                const QString shot = words == Words::Whole ? "/Conv-%1.png" : "/Conv-long-name-%1.png";
+                view->grab().save(QString(QUORVALE_SCREENSHOT_DIR) + shot.arg(pages, 2, 10, QChar('0')));
+            }
+            // Leave the game for the next conversation.
+            for (ui::Window* w : app.zOrder()) app.unload(w->name());
+            fe->sync();
         }
-        // Leave the game for the next conversation.
-        for (ui::Window* w : app.zOrder()) app.unload(w->name());
-        fe->sync();
+        EXPECT_EQ(pages, 26);
     }
-    EXPECT_EQ(pages, 26);
+}
+
+// What the player types into the terminal is drawn at the terminal's own
+// size: a long address breaks inside, after the last letter that fits.
+TEST_F(TextFit, ALongAddressKeepsTheTerminalsSize) {
+    std::unique_ptr<ui::Window> w = app.design("Form15");
+    const std::string address = "http://intranet.consulate.example.gov/secure/agents/login/mission194/index.html";
+    w->find("Label2")->Caption = "Connecting to " + address + "....Connection failed.  Please try again.";
+    std::unique_ptr<qtfront::WindowView> view = fe->viewOf(*w);
+    nameControls(*view, *w);
+    EXPECT_TRUE(textFaults(*view, Words::MayBreak).empty()) << joined(textFaults(*view, Words::MayBreak));
+    auto* label = dynamic_cast<GameLabel*>(view->widgetFor("Label2"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->shrunk());
+    EXPECT_EQ(label->font(), qtfront::GameFonts::fontFor(w->find("Label2")->font, w->font));
+    const QString laid = label->laidOut().text;
+    EXPECT_GT(laid.count(QLatin1Char('\n')), 1) << str(laid);
+    EXPECT_EQ(QString(laid).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+              label->text().remove(QLatin1Char(' ')));
 }
 
 }  // namespace
