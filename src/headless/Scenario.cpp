@@ -59,11 +59,13 @@ bool parseBool(const std::string& s) {
 
 class Player {
 public:
-    Player() : app_(host_) {
+    explicit Player(ScenarioWatch* watch) : app_(host_), watch_(watch) {
         registerGameWindows(app_);
+        if (watch_) watch_->started(app_, host_);
         startGame(app_);
     }
     ~Player() {
+        if (watch_) watch_->finished();
         if (!tmp_.empty()) {
             std::error_code ec;
             fs::remove_all(tmp_, ec);
@@ -290,13 +292,14 @@ private:
 
     HeadlessHost host_;
     ui::App app_;
+    ScenarioWatch* watch_;
     std::string tmp_;
 };
 
 }  // namespace
 
-ScenarioOutcome runScenarioText(const std::string& text) {
-    Player player;
+ScenarioOutcome runScenarioText(const std::string& text, ScenarioWatch* watch) {
+    Player player(watch);
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -316,12 +319,12 @@ ScenarioOutcome runScenarioText(const std::string& text) {
     return {};
 }
 
-ScenarioOutcome runScenarioFile(const std::string& path) {
+ScenarioOutcome runScenarioFile(const std::string& path, ScenarioWatch* watch) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {false, 0, "cannot read the file"};
     std::ostringstream text;
     text << in.rdbuf();
-    return runScenarioText(text.str());
+    return runScenarioText(text.str(), watch);
 }
 
 std::vector<std::string> splitScenarioLine(const std::string& line) {

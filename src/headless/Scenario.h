@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class App;
+}
+class HeadlessHost;
+
 // Plays one scenario file headless, on a virtual clock, from program start.
 struct ScenarioOutcome {
     bool passed = true;
@@ -11,8 +16,18 @@ struct ScenarioOutcome {
     std::string message;  // what was expected, what happened
 };
 
-ScenarioOutcome runScenarioFile(const std::string& path);
-ScenarioOutcome runScenarioText(const std::string& text);
+// Something that plays along with a scenario (a front end drawing the game,
+// say): shown the game before it starts, and told when the scenario is over,
+// while the game still stands.
+class ScenarioWatch {
+public:
+    virtual ~ScenarioWatch() = default;
+    virtual void started(ui::App& app, HeadlessHost& host) = 0;
+    virtual void finished() = 0;
+};
+
+ScenarioOutcome runScenarioFile(const std::string& path, ScenarioWatch* watch = nullptr);
+ScenarioOutcome runScenarioText(const std::string& text, ScenarioWatch* watch = nullptr);
 
 // A line that breaks the rules of the scenario files' words.
 struct ScenarioSyntaxError : std::runtime_error {

@@ -157,6 +157,7 @@ void GameFonts::load() {
     }
     g_layouts.clear();
     g_fits.clear();
+    forgetGlyphWidths();
     QApplication::setFont(defaultFont());
 }
 

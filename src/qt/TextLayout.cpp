@@ -3,15 +3,17 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <unordered_map>
-#include <vector>
+#include <utility>
 
 namespace qtfront {
 
@@ -20,9 +22,6 @@ namespace {
 constexpr QChar kBlank = u' ';
 // The height of the box a text is measured in: any text fits.
 constexpr int kAnyHeight = 100000;
-// A width worked out this close to the box's is measured by Qt itself before
-// it decides a break.
-constexpr double kCloseCall = 0.5;
 const double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
 // Whether a character's glyph lies where its paragraph, shaped whole, puts it
@@ -68,30 +67,32 @@ bool placedByItsGlyph(QChar c) {
 // keeps the '&' with it (origin holds one more entry, the text's end).
 struct Drawn {
     QString text;
-    std::vector<qsizetype> origin;  // empty: drawn as written
-    qsizetype at(qsizetype i) const { return origin.empty() ? i : origin[static_cast<std::size_t>(i)]; }
+    QVarLengthArray<qsizetype, 64> origin;  // empty: drawn as written
+    qsizetype at(qsizetype i) const { return origin.isEmpty() ? i : origin[i]; }
 };
 
-// nullopt for a text with an '&' that marks no letter ("&&", before a blank
-// or a line feed, or at the end): it is not drawn as simply.
-std::optional<Drawn> drawnText(const QString& text, bool accessKeys) {
-    if (!accessKeys || !text.contains(u'&')) return Drawn{text, {}};
-    Drawn d;
+// false for a text with an '&' that marks no letter ("&&", before a blank or
+// a line feed, or at the end): it is not drawn as simply.
+bool drawnText(const QString& text, bool accessKeys, Drawn& d) {
+    if (!accessKeys || !text.contains(u'&')) {
+        d.text = text;
+        return true;
+    }
     d.text.reserve(text.size());
-    d.origin.reserve(static_cast<std::size_t>(text.size()) + 1);
+    d.origin.reserve(text.size() + 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype unit = i;
         if (text[i] == u'&') {
-            if (i + 1 == text.size()) return std::nullopt;
+            if (i + 1 == text.size()) return false;
             const QChar next = text[i + 1];
-            if (next == u'&' || next == kBlank || next == u'\n') return std::nullopt;
+            if (next == u'&' || next == kBlank || next == u'\n') return false;
             ++i;
         }
         d.text += text[i];
-        d.origin.push_back(unit);
+        d.origin.append(unit);
     }
-    d.origin.push_back(text.size());
-    return d;
+    d.origin.append(text.size());
+    return true;
 }
 
 // Where the characters of a paragraph lie when it is shaped whole: x[i] is
@@ -99,31 +100,86 @@ std::optional<Drawn> drawnText(const QString& text, bool accessKeys) {
 // say), own[i] whether it is drawn by a glyph of its own. Both are empty when
 // nothing is known: every width is then measured.
 struct Placed {
-    std::vector<double> x;
-    std::vector<char> own;
+    QVarLengthArray<double, 128> x;
+    QVarLengthArray<char, 128> own;
 };
 
-// One line of a paragraph: its characters [from, to) and its width.
+// How wide characters are as the last glyph of a line: their advance alone
+// and whatever of them reaches past it. Like the advances Qt keeps for a
+// font's glyphs, they are kept for the fonts used lately.
+class LastGlyphWidths {
+public:
+    LastGlyphWidths() = default;
+    explicit LastGlyphWidths(const QFont& font) : font_(font) { latin_.fill(kUnknown); }
+
+    static LastGlyphWidths& of(const QFont& font) {
+        for (LastGlyphWidths& known : fonts()) {
+            if (known.font_ == font) return known;
+        }
+        LastGlyphWidths& slot = fonts()[next()++ % kFonts];
+        slot = LastGlyphWidths(font);
+        return slot;
+    }
+    static void forgetAll() {
+        for (LastGlyphWidths& known : fonts()) known = LastGlyphWidths();
+    }
+
+    double of(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < kLatin) {
+            if (std::isnan(latin_[u])) latin_[u] = measure(c);
+            return latin_[u];
+        }
+        auto known = others_.constFind(u);
+        if (known == others_.constEnd()) known = others_.insert(u, measure(c));
+        return *known;
+    }
+
+private:
+    static constexpr int kFonts = 8;
+    static constexpr char16_t kLatin = 256;
+    static std::array<LastGlyphWidths, kFonts>& fonts() {
+        static std::array<LastGlyphWidths, kFonts> all;
+        return all;
+    }
+    static int& next() {
+        static int n = 0;
+        return n;
+    }
+
+    double measure(QChar c) const {
+        const QFontMetricsF metrics(*font_);
+        const double bearing = metrics.rightBearing(c);
+        return metrics.horizontalAdvance(c) + (bearing < 0 ? -bearing : 0);
+    }
+
+    std::optional<QFont> font_;
+    std::array<double, kLatin> latin_;
+    QHash<char16_t, double> others_;
+};
+
+// A line: characters [from, to) of a paragraph, or of the text, and its width.
 struct Line {
     qsizetype from, to;
     double width;
 };
+using Lines = QVarLengthArray<Line, 16>;
 
 // Breaks paragraphs into lines for a box of a given width. A candidate line's
 // width is worked out from where its paragraph, shaped whole, puts its first
 // character and its last glyph: Qt measures a line on its own as the advances
 // of its glyphs, the last one without kerning against what followed it, plus
-// whatever of the last glyph reaches past its advance. Where that is not
-// known, and for a close call, the line is measured.
+// whatever of the last glyph reaches past its advance; all of these are whole
+// 64ths of a pixel, so the sums are exact. Where that is not known, the line
+// is measured.
 class LineBreaker {
 public:
-    LineBreaker(const QFont& font, int width, int measureFlags, WideWords wide)
-        : metrics_(font), width_(width), measureFlags_(measureFlags), wide_(wide) {
-        latin_.fill(kUnknown);
-    }
+    LineBreaker(const QFont& font, const QFontMetricsF& metrics, int width, int measureFlags, WideWords wide)
+        : metrics_(metrics), lastGlyphs_(LastGlyphWidths::of(font)), width_(width), measureFlags_(measureFlags),
+          wide_(wide) {}
 
     // p: a paragraph without trailing blanks.
-    void breakParagraph(QStringView p, const Placed& placed, std::vector<Line>& lines) {
+    void breakParagraph(QStringView p, const Placed& placed, Lines& lines) {
         p_ = p;
         placed_ = &placed;
         wordWidths_.clear();
@@ -142,7 +198,7 @@ public:
                     width = longer;
                     continue;
                 }
-                lines.push_back({start, end, width});
+                lines.append({start, end, width});
                 start = word;
             } else {
                 start = 0;  // the paragraph's leading blanks go with its first word
@@ -151,43 +207,24 @@ public:
             width = lineWidth(start, word, i);
             if (width > width_ && wide_ == WideWords::Break) start = breakWord(start, word, i, lines, width);
         }
-        lines.push_back(start < 0 ? Line{0, 0, 0} : Line{start, end, width});
+        lines.append(start < 0 ? Line{0, 0, 0} : Line{start, end, width});
     }
 
 private:
-    double x(qsizetype i) const { return placed_->x.empty() ? kUnknown : placed_->x[static_cast<std::size_t>(i)]; }
-    bool own(qsizetype i) const { return !placed_->own.empty() && placed_->own[static_cast<std::size_t>(i)]; }
+    using Ends = QVarLengthArray<qsizetype, 64>;
+
+    double x(qsizetype i) const { return placed_->x.isEmpty() ? kUnknown : placed_->x[i]; }
+    bool own(qsizetype i) const { return !placed_->own.isEmpty() && placed_->own[i]; }
 
     // The width of p[from, to) as a line of its own: measured by Qt.
     double measured(qsizetype from, qsizetype to) const {
         return metrics_.size(measureFlags_, p_.mid(from, to - from).toString()).width();
     }
 
-    // A width worked out, or measured when it is a close call.
-    double checked(double worked, qsizetype from, qsizetype to) const {
-        return std::abs(worked - width_) <= kCloseCall ? measured(from, to) : worked;
-    }
-
-    // A line's last glyph: its advance alone and what of it reaches past that.
-    double lastGlyph(QChar c) {
-        const char16_t u = c.unicode();
-        if (u < latin_.size()) {
-            if (std::isnan(latin_[u])) latin_[u] = lastGlyphOf(c);
-            return latin_[u];
-        }
-        auto [known, added] = other_.try_emplace(u, 0.0);
-        if (added) known->second = lastGlyphOf(c);
-        return known->second;
-    }
-    double lastGlyphOf(QChar c) const {
-        const double bearing = metrics_.rightBearing(c);
-        return metrics_.horizontalAdvance(c) + (bearing < 0 ? -bearing : 0);
-    }
-
     // The width of p[from, to), which ends inside a word or at its end.
     double pieceWidth(qsizetype from, qsizetype to) {
         const double x0 = x(from);
-        if (!std::isnan(x0) && own(to - 1)) return checked(x(to - 1) - x0 + lastGlyph(p_[to - 1]), from, to);
+        if (!std::isnan(x0) && own(to - 1)) return x(to - 1) - x0 + lastGlyphs_.of(p_[to - 1]);
         return measured(from, to);
     }
 
@@ -195,9 +232,7 @@ private:
     double lineWidth(qsizetype from, qsizetype word, qsizetype to) {
         const double x0 = x(from);
         if (!std::isnan(x0) && own(to - 1)) return pieceWidth(from, to);
-        if (!std::isnan(x0) && from <= word && !std::isnan(x(word))) {
-            return checked(x(word) - x0 + wordWidth(word, to), from, to);
-        }
+        if (!std::isnan(x0) && from <= word && !std::isnan(x(word))) return x(word) - x0 + wordWidth(word, to);
         return measured(from, to);
     }
 
@@ -207,28 +242,26 @@ private:
         for (const auto& [at, width] : wordWidths_) {
             if (at == word) return width;
         }
-        wordWidths_.emplace_back(word, measured(word, to));
+        wordWidths_.append({word, measured(word, to)});
         return wordWidths_.back().second;
     }
 
     // Where the units of p[word, to) end, the last at to: each character, or
     // each grapheme where characters share glyphs, an access key's '&' with
     // the letter it marks.
-    std::vector<qsizetype> unitEnds(qsizetype word, qsizetype to) const {
-        std::vector<qsizetype> ends;
+    void unitEnds(qsizetype word, qsizetype to, Ends& ends) const {
         if (own(word)) {
-            for (qsizetype i = word + 1; i <= to; ++i) ends.push_back(i);
-            return ends;
+            for (qsizetype i = word + 1; i <= to; ++i) ends.append(i);
+            return;
         }
         const bool accessKeys = measureFlags_ & Qt::TextShowMnemonic;
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, p_.mid(word, to - word));
         qsizetype from = 0;
         for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
             if (accessKeys && at - from == 1 && p_[word + from] == u'&' && word + at < to) continue;
-            ends.push_back(word + at);
+            ends.append(word + at);
             from = at;
         }
-        return ends;
     }
 
     // The line p[from, to), which ends with the word that begins at word, is
@@ -236,19 +269,14 @@ private:
     // fits, each line taking at least one unit of it (and the first the
     // blanks before it), until the rest fits. Returns where the rest begins;
     // width becomes its width.
-    qsizetype breakWord(qsizetype from, qsizetype word, qsizetype to, std::vector<Line>& lines, double& width) {
-        const std::vector<qsizetype> ends = unitEnds(word, to);
-        std::size_t shortest = 0;
+    qsizetype breakWord(qsizetype from, qsizetype word, qsizetype to, Lines& lines, double& width) {
+        Ends ends;
+        unitEnds(word, to, ends);
+        qsizetype shortest = 0;
         while (ends[shortest] < to) {
-            std::size_t k = shortest;
-            double fitting = pieceWidth(from, ends[k]);
-            while (k + 2 < ends.size()) {
-                const double longer = pieceWidth(from, ends[k + 1]);
-                if (longer > width_) break;
-                ++k;
-                fitting = longer;
-            }
-            lines.push_back({from, ends[k], fitting});
+            double fitting = 0;
+            const qsizetype k = longestFitting(from, ends, shortest, fitting);
+            lines.append({from, ends[k], fitting});
             from = ends[k];
             shortest = k + 1;
             width = lineWidth(from, word, to);
@@ -257,28 +285,52 @@ private:
         return from;
     }
 
-    QFontMetricsF metrics_;
+    // Of the pieces from `from` to ends[shortest] and on (not to the last
+    // end), the longest that fits, or the shortest when none does; fitting
+    // becomes its width.
+    qsizetype longestFitting(qsizetype from, const Ends& ends, qsizetype shortest, double& fitting) {
+        const double x0 = x(from);
+        qsizetype k = shortest;
+        if (!std::isnan(x0) && own(ends[shortest] - 1)) {
+            // A piece is at least as wide as where its last character begins:
+            // those that begin past the box need no more look.
+            while (k + 2 < ends.size() && x(ends[k + 1] - 1) - x0 <= width_) ++k;
+            for (; k > shortest; --k) {
+                fitting = pieceWidth(from, ends[k]);
+                if (fitting <= width_) return k;
+            }
+            fitting = pieceWidth(from, ends[shortest]);
+            return shortest;
+        }
+        fitting = pieceWidth(from, ends[k]);
+        while (k + 2 < ends.size()) {
+            const double longer = pieceWidth(from, ends[k + 1]);
+            if (longer > width_) break;
+            ++k;
+            fitting = longer;
+        }
+        return k;
+    }
+
+    const QFontMetricsF& metrics_;
+    LastGlyphWidths& lastGlyphs_;
     int width_;
     int measureFlags_;
     WideWords wide_;
     QStringView p_;
     const Placed* placed_ = nullptr;
-    std::vector<std::pair<qsizetype, double>> wordWidths_;
-    std::array<double, 256> latin_;
-    std::unordered_map<char16_t, double> other_;
+    QVarLengthArray<std::pair<qsizetype, double>, 4> wordWidths_;
 };
 
 // The rectangle QFontMetrics::boundingRect gives for lines of these widths,
 // each as tall as the font, in a box of the width and of any height.
-QRect boundsOfLines(const QFontMetricsF& metrics, const std::vector<double>& widths, int width, int flags) {
-    const qreal leading = metrics.leading();
-    const qreal lineHeight = metrics.ascent() + metrics.descent();
+QRect boundsOfLines(qreal leading, qreal lineHeight, const Lines& lines, int width, int flags) {
     qreal height = -leading;
     qreal wide = 0;
-    for (double w : widths) {
+    for (const Line& l : lines) {
         // Each line begins on a whole pixel.
         height = std::ceil(height + leading) + lineHeight;
-        wide = std::max(wide, w);
+        wide = std::max(wide, l.width);
     }
     qreal left = 0, top = 0;
     if (flags & Qt::AlignRight) {
@@ -294,15 +346,106 @@ QRect boundsOfLines(const QFontMetricsF& metrics, const std::vector<double>& wid
     return QRectF(left, top, wide, height).toAlignedRect();
 }
 
-// Where the characters of each paragraph lie, from the glyphs of the text
-// shaped once as Qt shapes it, each paragraph a line of its own. shaped holds
-// the paragraphs (start, length) with a line separator after each but the
-// last. nullopt where the glyphs do not tell it for certain: a glyph that is
-// not where it should be, or a line of another height than the font's (a
-// fallback font's glyphs).
-std::optional<std::vector<Placed>> placeParagraphs(const QFont& font, const QFontMetricsF& metrics,
-                                                   const QString& shaped,
-                                                   const std::vector<std::pair<qsizetype, qsizetype>>& paragraphs) {
+// Where the characters of a paragraph lie, from the glyphs of the line that
+// holds it shaped whole. false where the glyphs do not tell it for certain.
+bool placeParagraph(const QTextLine& line, QStringView p, qsizetype start, Placed& placed) {
+    struct Glyph {
+        bool blank;
+        double x;
+    };
+    QVarLengthArray<Glyph, 128> glyphs;
+    static const QString blankText(kBlank);
+    for (const QGlyphRun& run : line.glyphRuns(static_cast<int>(start), static_cast<int>(p.size()))) {
+        const QList<quint32> ids = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        const QList<quint32> space = run.rawFont().glyphIndexesForString(blankText);
+        const quint32 blank = space.isEmpty() || space.front() == 0 ? ~0u : space.front();
+        for (qsizetype g = 0; g < ids.size(); ++g) glyphs.append({ids[g] == blank, at[g].x()});
+    }
+    // Each blank is a glyph of its own; a word's glyphs are its characters'
+    // own when there are as many of them.
+    placed.x.resize(p.size());
+    placed.own.resize(p.size());
+    std::fill(placed.x.begin(), placed.x.end(), kUnknown);
+    std::fill(placed.own.begin(), placed.own.end(), 0);
+    qsizetype g = 0;
+    for (qsizetype c = 0; c < p.size();) {
+        if (p[c] == kBlank) {
+            if (g == glyphs.size() || !glyphs[g].blank) return false;
+            placed.x[c] = glyphs[g++].x;
+            placed.own[c++] = 1;
+            continue;
+        }
+        const qsizetype word = c;
+        while (c < p.size() && p[c] != kBlank) ++c;
+        const qsizetype first = g;
+        while (g < glyphs.size() && !glyphs[g].blank) ++g;
+        if (g == first) return false;
+        placed.x[word] = glyphs[first].x;
+        if (g - first != c - word) continue;
+        for (qsizetype k = word; k < c; ++k) {
+            placed.x[k] = glyphs[first + k - word].x;
+            placed.own[k] = 1;
+        }
+    }
+    return g == glyphs.size();
+}
+
+// The laid-out text: each line a piece of the text, a line feed between two.
+QString joinLines(const QString& text, const Lines& pieces) {
+    QString laid;
+    laid.reserve(text.size() + pieces.size());
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) laid += u'\n';
+        laid += QStringView(text).mid(pieces[i].from, pieces[i].to - pieces[i].from);
+    }
+    return laid;
+}
+
+// A paragraph of a text: where it begins, how long it is without its trailing
+// blanks (which take no room), and where it lies in the text as shaped.
+struct Paragraph {
+    qsizetype start, length, at;
+};
+
+// The quick way: the text shaped once as Qt shapes it, each paragraph a line
+// of its own. A paragraph that fits the box is one line as wide as Qt draws
+// it; the others are broken where the glyphs tell each line's width. nullopt
+// where they do not tell it for certain: a character that is not simply
+// placed, a glyph that is not where it should be, or a line of another height
+// than the font's (a fallback font's glyphs).
+std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
+    Drawn drawn;
+    if (!drawnText(text, flags & Qt::TextShowMnemonic, drawn)) return std::nullopt;
+    const QString& d = drawn.text;
+    QVarLengthArray<Paragraph, 8> paragraphs;
+    bool trimmed = false;
+    for (qsizetype start = 0;;) {
+        qsizetype end = start;
+        while (end < d.size() && d[end] != u'\n') {
+            if (d[end] != kBlank && !placedByItsGlyph(d[end])) return std::nullopt;
+            ++end;
+        }
+        qsizetype content = end;
+        while (content > start && d[content - 1] == kBlank) --content;
+        trimmed = trimmed || content < end;
+        paragraphs.append({start, content - start, 0});
+        if (end == d.size()) break;
+        start = end + 1;
+    }
+    // The paragraphs a line separator apart.
+    QString shaped;
+    if (paragraphs.size() == 1 && !trimmed) {
+        shaped = d;
+    } else {
+        shaped.reserve(d.size());
+        for (Paragraph& p : paragraphs) {
+            if (p.start > 0) shaped += QChar::LineSeparator;
+            p.at = shaped.size();
+            shaped += QStringView(d).mid(p.start, p.length);
+        }
+    }
+
     QTextLayout layout(shaped, font);
     layout.setCacheEnabled(true);  // the glyphs are read after the layout
     QTextOption option;
@@ -311,127 +454,40 @@ std::optional<std::vector<Placed>> placeParagraphs(const QFont& font, const QFon
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(0x01000000);
     layout.endLayout();
-    if (static_cast<std::size_t>(layout.lineCount()) != paragraphs.size()) return std::nullopt;
+    if (layout.lineCount() != paragraphs.size()) return std::nullopt;
 
-    struct Glyph {
-        bool blank;
-        double x;
-    };
-    std::vector<Glyph> glyphs;
-    std::vector<Placed> placed(paragraphs.size());
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        const auto [start, length] = paragraphs[i];
-        const QTextLine line = layout.lineAt(static_cast<int>(i));
-        if (line.textStart() != start) return std::nullopt;
-        if (length == 0) continue;
-        if (line.ascent() != metrics.ascent() || line.descent() != metrics.descent()) return std::nullopt;
-        glyphs.clear();
-        for (const QGlyphRun& run : line.glyphRuns(static_cast<int>(start), static_cast<int>(length))) {
-            const QList<quint32> ids = run.glyphIndexes();
-            const QList<QPointF> at = run.positions();
-            const QList<quint32> space = run.rawFont().glyphIndexesForString(QString(kBlank));
-            const quint32 blank = space.isEmpty() || space.front() == 0 ? ~0u : space.front();
-            for (qsizetype g = 0; g < ids.size(); ++g) glyphs.push_back({ids[g] == blank, at[g].x()});
-        }
-        // Each blank is a glyph of its own; a word's glyphs are its
-        // characters' own when there are as many of them.
-        const QStringView p = QStringView(shaped).mid(start, length);
-        Placed& where = placed[i];
-        where.x.assign(static_cast<std::size_t>(length), kUnknown);
-        where.own.assign(static_cast<std::size_t>(length), 0);
-        std::size_t g = 0;
-        for (qsizetype c = 0; c < length;) {
-            if (p[c] == kBlank) {
-                if (g == glyphs.size() || !glyphs[g].blank) return std::nullopt;
-                where.x[static_cast<std::size_t>(c)] = glyphs[g++].x;
-                where.own[static_cast<std::size_t>(c++)] = 1;
-                continue;
-            }
-            const qsizetype word = c;
-            while (c < length && p[c] != kBlank) ++c;
-            const std::size_t first = g;
-            while (g < glyphs.size() && !glyphs[g].blank) ++g;
-            if (g == first) return std::nullopt;
-            where.x[static_cast<std::size_t>(word)] = glyphs[first].x;
-            if (g - first != static_cast<std::size_t>(c - word)) continue;
-            for (qsizetype k = word; k < c; ++k) {
-                where.x[static_cast<std::size_t>(k)] = glyphs[first + static_cast<std::size_t>(k - word)].x;
-                where.own[static_cast<std::size_t>(k)] = 1;
-            }
-        }
-        if (g != glyphs.size()) return std::nullopt;
-    }
-    return placed;
-}
-
-// The laid-out text: each line a piece of the text, a line feed between two.
-QString joinLines(const QString& text, const std::vector<std::pair<qsizetype, qsizetype>>& pieces) {
-    QString laid;
-    laid.reserve(text.size() + static_cast<qsizetype>(pieces.size()));
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0) laid += u'\n';
-        laid += QStringView(text).mid(pieces[i].first, pieces[i].second - pieces[i].first);
-    }
-    return laid;
-}
-
-// The quick way: where every line's width can be worked out from the glyphs
-// of the text shaped once.
-std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
-    const std::optional<Drawn> drawn = drawnText(text, flags & Qt::TextShowMnemonic);
-    if (!drawn) return std::nullopt;
-    const QString& d = drawn->text;
-    for (QChar c : d) {
-        if (c != kBlank && c != u'\n' && !placedByItsGlyph(c)) return std::nullopt;
-    }
-    // The paragraphs without their trailing blanks, which take no room.
-    QString shaped;
-    shaped.reserve(d.size());
-    std::vector<std::pair<qsizetype, qsizetype>> paragraphs;  // in shaped
-    std::vector<qsizetype> starts;                            // in the drawn text
-    bool trimmed = false;
-    for (qsizetype start = 0;;) {
-        qsizetype end = d.indexOf(u'\n', start);
-        const bool last = end < 0;
-        if (last) end = d.size();
-        qsizetype content = end;
-        while (content > start && d[content - 1] == kBlank) --content;
-        trimmed = trimmed || content < end;
-        if (!paragraphs.empty()) shaped += QChar::LineSeparator;
-        paragraphs.emplace_back(shaped.size(), content - start);
-        starts.push_back(start);
-        shaped += QStringView(d).mid(start, content - start);
-        if (last) break;
-        start = end + 1;
-    }
     const QFontMetricsF metrics(font);
-    const std::optional<std::vector<Placed>> placed = placeParagraphs(font, metrics, shaped, paragraphs);
-    if (!placed) return std::nullopt;
-
-    LineBreaker breaker(font, width, Qt::TextSingleLine, wide);
-    std::vector<Line> lines;
-    std::vector<std::pair<qsizetype, qsizetype>> pieces;  // in the text
-    std::vector<double> widths;
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        const auto [start, length] = paragraphs[i];
+    const qreal ascent = metrics.ascent(), descent = metrics.descent();
+    std::optional<LineBreaker> breaker;
+    Placed placed;
+    Lines lines, pieces;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const Paragraph& p = paragraphs[i];
+        const QTextLine line = layout.lineAt(static_cast<int>(i));
+        if (line.textStart() != p.at) return std::nullopt;
+        if (p.length > 0 && (line.ascent() != ascent || line.descent() != descent)) return std::nullopt;
         lines.clear();
-        breaker.breakParagraph(QStringView(shaped).mid(start, length), (*placed)[i], lines);
-        for (const Line& l : lines) {
-            pieces.emplace_back(drawn->at(starts[i] + l.from), drawn->at(starts[i] + l.to));
-            widths.push_back(l.width);
+        if (p.length == 0 || line.naturalTextWidth() <= width) {
+            lines.append({0, p.length, p.length == 0 ? 0 : line.naturalTextWidth()});
+        } else {
+            const QStringView content = QStringView(shaped).mid(p.at, p.length);
+            if (!placeParagraph(line, content, p.at, placed)) return std::nullopt;
+            if (!breaker) breaker.emplace(font, metrics, width, Qt::TextSingleLine, wide);
+            breaker->breakParagraph(content, placed, lines);
         }
+        for (const Line& l : lines) pieces.append({drawn.at(p.start + l.from), drawn.at(p.start + l.to), l.width});
     }
     const bool unbroken = !trimmed && pieces.size() == paragraphs.size();
     return LaidOut{unbroken ? text : joinLines(text, pieces), flags & ~Qt::TextWordWrap,
-                   boundsOfLines(metrics, widths, width, flags)};
+                   boundsOfLines(metrics.leading(), ascent + descent, pieces, width, flags)};
 }
 
 // The sure way: every line measured by Qt as it is drawn.
 LaidOut layOutByMeasuring(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
-    LineBreaker breaker(font, width, Qt::TextSingleLine | (flags & Qt::TextShowMnemonic), wide);
+    const QFontMetricsF metrics(font);
+    LineBreaker breaker(font, metrics, width, Qt::TextSingleLine | (flags & Qt::TextShowMnemonic), wide);
     const Placed nothingKnown;
-    std::vector<Line> lines;
-    std::vector<std::pair<qsizetype, qsizetype>> pieces;
+    Lines lines, pieces;
     for (qsizetype start = 0;;) {
         qsizetype end = text.indexOf(u'\n', start);
         const bool last = end < 0;
@@ -440,7 +496,7 @@ LaidOut layOutByMeasuring(const QFont& font, const QString& text, int width, int
         while (content > start && text[content - 1] == kBlank) --content;
         lines.clear();
         breaker.breakParagraph(QStringView(text).mid(start, content - start), nothingKnown, lines);
-        for (const Line& l : lines) pieces.emplace_back(start + l.from, start + l.to);
+        for (const Line& l : lines) pieces.append({start + l.from, start + l.to, l.width});
         if (last) break;
         start = end + 1;
     }
@@ -450,6 +506,8 @@ LaidOut layOutByMeasuring(const QFont& font, const QString& text, int width, int
 }
 
 }  // namespace
+
+void forgetGlyphWidths() { LastGlyphWidths::forgetAll(); }
 
 LaidOut layOutText(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
     if (!(flags & Qt::TextWordWrap) || text.isEmpty()) {

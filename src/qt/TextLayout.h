@@ -41,4 +41,7 @@ enum class WideWords { Break, Overflow };
 LaidOut layOutText(const QFont& font, const QString& text, int width, int flags,
                    WideWords wide = WideWords::Break);
 
+// Forgets what was learnt of the fonts' glyphs, for fonts loaded anew.
+void forgetGlyphWidths();
+
 }  // namespace qtfront

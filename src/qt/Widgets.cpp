@@ -245,8 +245,7 @@ void MessageBox::setMessage(const QString& title, const QString& text, Icon icon
     }
     picture_->setVisible(sp != QStyle::SP_CustomBase);
     message_ = text;
-    // Long texts wrap at a width that keeps the box well inside the game.
-    const int width = std::max(std::min(QFontMetrics(text_->font()).horizontalAdvance(text) + 4, 400), 120);
+    const int width = textWidth(text_->font(), text);
     text_->setText(layOut(text_->font(), text, width, Qt::TextWordWrap).text);
     text_->setFixedWidth(width);
     if (QWidget* ok = findChild<QPushButton*>()) ok->setFocus();
@@ -257,6 +256,10 @@ void MessageBox::setMessage(const QString& title, const QString& text, Icon icon
 }
 
 QString MessageBox::text() const { return message_; }
+
+int MessageBox::textWidth(const QFont& font, const QString& text) {
+    return std::max(std::min(QFontMetrics(font).horizontalAdvance(text) + 4, 400), 120);
+}
 
 void MessageBox::keyPressEvent(QKeyEvent* e) {
     // Enter, Space and Escape all press the one button.

@@ -210,6 +210,9 @@ public:
     // Shows another message in the same box: one box serves every message.
     void setMessage(const QString& title, const QString& text, Icon icon);
     QString text() const;
+    // The width a text is laid out across: a long text wraps at a width that
+    // keeps the box well inside the game.
+    static int textWidth(const QFont& font, const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -62,8 +62,8 @@ int lineFlagsFor(int flags) { return Qt::TextSingleLine | (flags & Qt::TextShowM
 // The layout as it is defined, measuring every candidate line with Qt: each
 // line takes as many words as fit; a word that does not fit on a line of its
 // own (with the paragraph's leading blanks, if it is the first) breaks after
-// the last unit that fits, each line taking at least one unit of it, or
-// overflows its line whole.
+// the last unit that fits (the longest piece that fits), each line taking at
+// least one unit of it, or overflows its line whole.
 qtfront::LaidOut definedLayout(const QFont& font, const QString& text, int width, int flags,
                                qtfront::WideWords wide) {
     const QFontMetrics metrics(font);
@@ -99,8 +99,13 @@ qtfront::LaidOut definedLayout(const QFont& font, const QString& text, int width
             std::vector<qsizetype> ends = unitEnds(QStringView(candidate).mid(blanks), flags & Qt::TextShowMnemonic);
             for (qsizetype& e : ends) e += blanks;
             while (wide == qtfront::WideWords::Break && ends.size() > 1 && !fits(candidate)) {
-                std::size_t k = 0;
-                while (k + 2 < ends.size() && fits(candidate.left(ends[k + 1]))) ++k;
+                std::size_t k = 0;  // the longest piece that fits, leaving a unit at least
+                for (std::size_t j = ends.size() - 1; j-- > 1;) {
+                    if (fits(candidate.left(ends[j]))) {
+                        k = j;
+                        break;
+                    }
+                }
                 const qsizetype cut = ends[k];
                 lines << candidate.left(cut);
                 candidate = candidate.mid(cut);
