@@ -4,7 +4,9 @@
 #    against the floor: a bare Qt program showing one empty window "Quorvale";
 #  - click (or key) to paint: moves into rooms seen before and first visits,
 #    message boxes, other windows;
-#  - peak memory after the airport chapter, played twice in one game.
+#  - peak memory after the airport chapter, played twice in one game;
+#  - laying out every text of the game, against Qt's own word wrapping
+#    (offscreen: no display needed).
 #
 #   scripts/bench.sh [RUNS] [PLAYS]
 #
@@ -20,7 +22,7 @@ for tool in Xvfb timeout; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVALE_BENCH=ON >/dev/null
-cmake --build "$build" -j6 --target quorvale quorvale-floor quorvale-paintclock >/dev/null
+cmake --build "$build" -j6 --target quorvale quorvale-floor quorvale-paintclock quorvale-layoutclock >/dev/null
 clock=$build/quorvale-paintclock
 
 work=$(mktemp -d)
@@ -95,3 +97,6 @@ for pass in 1 2; do
   awk -v k="$kib" -v f="$floor_kib" -v p="$pass" 'BEGIN {
     printf "  peak memory after pass %d   %6.1f MiB  (%.2fx the bare window)\n", p, k / 1024, k / f }'
 done
+
+echo "Texts laid out as a window meets them first, against Qt's own word wrapping"
+QT_QPA_PLATFORM=offscreen "$build/quorvale-layoutclock" --rounds 15 tests/scenarios/*.scn 2>/dev/null

@@ -189,8 +189,14 @@ QFont GameFonts::fontFor(const ui::Font& control, const ui::Font& window) {
 }
 
 LaidOut layOut(const QFont& font, const QString& text, int width, int flags, WideWords wide) {
+    if (text.isEmpty()) return layOutText(font, text, width, flags, wide);
     MeasureKey key{font.key(), text, width, 0, flags, wide};
     if (const LaidOut* known = g_layouts.find(key)) return *known;
+    // Where no word is wider than the line, wide words broken or whole give
+    // one layout.
+    MeasureKey other = key;
+    other.wide = wide == WideWords::Break ? WideWords::Overflow : WideWords::Break;
+    if (const LaidOut* known = g_layouts.find(other); known && !known->wideWords) return *known;
     LaidOut laid = layOutText(font, text, width, flags, wide);
     g_layouts.keep(std::move(key), laid);
     return laid;
@@ -201,12 +207,12 @@ QRect textBounds(const QFont& font, const QString& text, int width, int flags, W
 }
 
 Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
-    auto fitsIn = [&](const QFont& f) {
-        QRect need = textBounds(f, text, box.width(), flags);
-        return need.width() <= box.width() && need.height() <= box.height();
+    auto fits = [&](const LaidOut& laid) {
+        return laid.bounds.width() <= box.width() && laid.bounds.height() <= box.height();
     };
-    if (text.isEmpty() || fitsIn(font)) return {font, true, false};
-    if (box.isEmpty()) return {font, false, false};
+    const LaidOut asIs = layOut(font, text, box.width(), flags);
+    if (text.isEmpty() || fits(asIs)) return {font, true, false, asIs};
+    if (box.isEmpty()) return {font, false, false, asIs};
     MeasureKey key{font.key(), text, box.width(), box.height(), flags};
     if (const Fit* known = g_fits.find(key)) return *known;
 
@@ -216,15 +222,16 @@ Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
     // there.
     const int asked = font.pixelSize() > 0 ? font.pixelSize() : pixels(font.pointSizeF());
     const int smallest = 9;
-    Fit fit{font, false, false};
+    Fit fit{font, false, false, asIs};
     if (asked - 1 >= smallest) {
         QFont smaller = font;
         smaller.setFamily(scalableFor(font.family()));
-        auto fitsAt = [&](int px) {
+        auto layOutAt = [&](int px) {
             smaller.setPixelSize(px);
-            return fitsIn(smaller);
+            return layOut(smaller, text, box.width(), flags);
         };
-        const QRect need = textBounds(font, text, box.width(), flags);
+        auto fitsAt = [&](int px) { return fits(layOutAt(px)); };
+        const QRect need = asIs.bounds;
         double scale = std::sqrt(double(box.width()) * box.height() / std::max(1.0, double(need.width()) * need.height()));
         if (need.width() > box.width()) scale = std::min(scale, double(box.width()) / need.width());
         int px = std::clamp(int(asked * scale), smallest, asked - 1);
@@ -235,8 +242,8 @@ Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
             }
         }
         if (px >= smallest) {
-            smaller.setPixelSize(px);
-            fit = {smaller, true, true};
+            const LaidOut laid = layOutAt(px);
+            fit = {smaller, true, true, laid};
         }
     }
     g_fits.keep(std::move(key), fit);

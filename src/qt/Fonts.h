@@ -34,12 +34,14 @@ public:
     static QFont defaultFont();
 };
 
-// A text fitted into a box: the font to draw it in, whether it fits, and
-// whether the font had to be made smaller than asked for.
+// A text fitted into a box: the font to draw it in, whether it fits, whether
+// the font had to be made smaller than asked for, and the text laid out in
+// that font across the box.
 struct Fit {
     QFont font;
     bool fits = false;
     bool shrunk = false;
+    LaidOut laid;
 };
 
 // A text laid out across a box of the given width (layOutText), remembered

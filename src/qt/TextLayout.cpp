@@ -205,10 +205,16 @@ public:
             }
             end = i;
             width = lineWidth(start, word, i);
-            if (width > width_ && wide_ == WideWords::Break) start = breakWord(start, word, i, lines, width);
+            if (width > width_) {
+                wideWords_ = true;
+                if (wide_ == WideWords::Break) start = breakWord(start, word, i, lines, width);
+            }
         }
         lines.append(start < 0 ? Line{0, 0, 0} : Line{start, end, width});
     }
+
+    // Whether a word was wider than the whole line.
+    bool wideWords() const { return wideWords_; }
 
 private:
     using Ends = QVarLengthArray<qsizetype, 64>;
@@ -320,6 +326,7 @@ private:
     QStringView p_;
     const Placed* placed_ = nullptr;
     QVarLengthArray<std::pair<qsizetype, double>, 4> wordWidths_;
+    bool wideWords_ = false;
 };
 
 // The rectangle QFontMetrics::boundingRect gives for lines of these widths,
@@ -479,7 +486,8 @@ std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, in
     }
     const bool unbroken = !trimmed && pieces.size() == paragraphs.size();
     return LaidOut{unbroken ? text : joinLines(text, pieces), flags & ~Qt::TextWordWrap,
-                   boundsOfLines(metrics.leading(), ascent + descent, pieces, width, flags)};
+                   boundsOfLines(metrics.leading(), ascent + descent, pieces, width, flags),
+                   breaker && breaker->wideWords()};
 }
 
 // The sure way: every line measured by Qt as it is drawn.
@@ -500,7 +508,7 @@ LaidOut layOutByMeasuring(const QFont& font, const QString& text, int width, int
         if (last) break;
         start = end + 1;
     }
-    LaidOut laid{joinLines(text, pieces), flags & ~Qt::TextWordWrap, {}};
+    LaidOut laid{joinLines(text, pieces), flags & ~Qt::TextWordWrap, {}, breaker.wideWords()};
     laid.bounds = QFontMetrics(font).boundingRect(QRect(0, 0, width, kAnyHeight), laid.flags, laid.text);
     return laid;
 }

@@ -31,6 +31,9 @@ struct LaidOut {
     QString text;
     int flags = 0;
     QRect bounds;
+    // Whether a word was wider than the whole line: only then does it matter
+    // what becomes of such words.
+    bool wideWords = false;
 };
 
 // What becomes of a word wider than the whole line: it breaks inside it, as

@@ -207,7 +207,7 @@ MessageBox::MessageBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint
     line->addWidget(picture_, 0, Qt::AlignTop);
     text_ = new QLabel(body);
     text_->setTextFormat(Qt::PlainText);
-    // The text comes with its lines broken at blanks (layOut).
+    // The text comes with its lines broken (layOut).
     text_->setWordWrap(false);
     line->addWidget(text_, 1);
     rows->addLayout(line);

@@ -78,14 +78,13 @@ public:
     bool fits() const { return fit_.fits; }
     bool shrunk() const { return fit_.shrunk; }
     // The text as it is drawn: its lines broken for the box.
-    const LaidOut& laidOut() const { return laidOut_; }
+    const LaidOut& laidOut() const { return fit_.laid; }
     // Fits the text anew to the widget's box and text.
     void refit() {
         const QString text = fittedText();
         const QSize box = textBox().size();
         if (!fitted_.differs(base_, text, box)) return;
         fit_ = fitText(base_, text, box, Flags);
-        laidOut_ = layOut(fit_.font, text, box.width(), Flags);
         fitted_ = {base_, text, box};
         if (this->font() != fit_.font) this->setFont(fit_.font);
     }
@@ -96,13 +95,13 @@ protected:
     const QFont& fittedFont() const { return fit_.font; }
     // Where the text's lines lie when drawn across the box's width, from the
     // box's top left.
-    QRect linesRect() const { return textBounds(fit_.font, fittedText(), textBox().width(), Flags); }
+    QRect linesRect() const { return fit_.laid.bounds; }
     // Draws the text into the given box in the colour of the given role, as
     // the widget is enabled or not.
     void paintText(QPainter& p, const QRect& box, QPalette::ColorRole role) const {
         p.setFont(fit_.font);
         p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled, role));
-        p.drawText(box, laidOut_.flags, laidOut_.text);
+        p.drawText(box, fit_.laid.flags, fit_.laid.text);
     }
     void resizeEvent(QResizeEvent* e) override {
         Base::resizeEvent(e);
@@ -112,12 +111,11 @@ protected:
 private:
     QFont base_;
     Fit fit_;
-    LaidOut laidOut_;
     Fitted fitted_;
 };
 
-// A label: its text wraps at blanks within its width and breaks at line
-// feeds, from the top left.
+// A label: its text wraps at blanks within its width (a word wider than the
+// label inside it) and breaks at line feeds, from the top left.
 class GameLabel : public FittedText<Clickable<QLabel>, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap> {
 public:
     GameLabel(QWidget* parent, std::function<void()> clicked);

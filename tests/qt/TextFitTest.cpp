@@ -146,6 +146,10 @@ protected:
         host.boxHook = [](const std::string&, const std::string&, ui::BoxIcon) {};
     }
 
+    // Plays every conversation of the game with a player's name and checks
+    // each page.
+    void playEveryConversation(const char* name, Words words);
+
     // The controls carry their names, for the messages.
     static void nameControls(qtfront::WindowView& view, ui::Window& w) {
         for (ui::Control* c : w.controls()) {
@@ -322,60 +326,60 @@ const std::vector<Talk>& talks() {
     return all;
 }
 
-TEST_F(TextFit, EveryConversationPageFits) {
-    for (const char* name : {kTenLetterName, kLongName}) {
-        SCOPED_TRACE(name);
-        const Words words = std::string(name) == kTenLetterName ? Words::Whole : Words::MayBreak;
-        int pages = 0;
-        for (const Talk& talk : talks()) {
-            SCOPED_TRACE(talk.what);
-            GameState = GameStateRecord{};
-            GameState.NewLine = "\n";
-            GameState.PlayerName = name;
-            talk.state();
-            fe->act([&] {
-                app.start(talk.scene);
-                app.show("Con");
-                return std::string();
-            });
-            ASSERT_TRUE(app.isLoaded(talk.scene));
-            for (const Step& step : talk.open) {
-                std::string error;
-                if (step.waitMs > 0) {
-                    fe->act([&] {
-                        app.advanceTo(host.clock + step.waitMs, [&](std::int64_t t) { host.clock = t; });
-                        return std::string();
-                    });
-                    continue;
-                }
-                if (!step.verb.empty()) app.loaded("Con")->find("label")->Caption = step.verb;
-                fe->act([&] { return error = app.click(step.window, step.control); });
-                ASSERT_EQ(error, "") << step.window << "." << step.control;
+void TextFit::playEveryConversation(const char* name, Words words) {
+    int pages = 0;
+    for (const Talk& talk : talks()) {
+        SCOPED_TRACE(talk.what);
+        GameState = GameStateRecord{};
+        GameState.NewLine = "\n";
+        GameState.PlayerName = name;
+        talk.state();
+        fe->act([&] {
+            app.start(talk.scene);
+            app.show("Con");
+            return std::string();
+        });
+        ASSERT_TRUE(app.isLoaded(talk.scene));
+        for (const Step& step : talk.open) {
+            std::string error;
+            if (step.waitMs > 0) {
+                fe->act([&] {
+                    app.advanceTo(host.clock + step.waitMs, [&](std::int64_t t) { host.clock = t; });
+                    return std::string();
+                });
+                continue;
             }
-            for (std::size_t step = 0; step <= talk.then.size(); ++step) {
-                if (step > 0) {
-                    std::string error;
-                    fe->act([&] { return error = app.click("Conv", talk.then[step - 1]); });
-                    ASSERT_EQ(error, "") << "pressing " << talk.then[step - 1];
-                }
-                qtfront::WindowView* view = fe->view("Conv");
-                ASSERT_NE(view, nullptr) << "the Conversation Box is not shown";
-                nameControls(*view, *app.loaded("Conv"));
-                EXPECT_NE(app.loaded("Conv")->find("Label1")->Caption, "") << "page " << step + 1 << " is empty";
-                std::vector<std::string> faults = textFaults(*view, words);
-                EXPECT_TRUE(faults.empty()) << "page " << step + 1 << ":\n" << joined(faults);
-                ++pages;
-                QDir().mkpath(QUORVALE_SCREENSHOT_DIR);
-                const QString shot = words == Words::Whole ? "/Conv-%1.png" : "/Conv-long-name-%1.png";
-                view->grab().save(QString(QUORVALE_SCREENSHOT_DIR) + shot.arg(pages, 2, 10, QChar('0')));
-            }
-            // Leave the game for the next conversation.
-            for (ui::Window* w : app.zOrder()) app.unload(w->name());
-            fe->sync();
+            if (!step.verb.empty()) app.loaded("Con")->find("label")->Caption = step.verb;
+            fe->act([&] { return error = app.click(step.window, step.control); });
+            ASSERT_EQ(error, "") << step.window << "." << step.control;
         }
-        EXPECT_EQ(pages, 26);
+        for (std::size_t step = 0; step <= talk.then.size(); ++step) {
+            if (step > 0) {
+                std::string error;
+                fe->act([&] { return error = app.click("Conv", talk.then[step - 1]); });
+                ASSERT_EQ(error, "") << "pressing " << talk.then[step - 1];
+            }
+            qtfront::WindowView* view = fe->view("Conv");
+            ASSERT_NE(view, nullptr) << "the Conversation Box is not shown";
+            nameControls(*view, *app.loaded("Conv"));
+            EXPECT_NE(app.loaded("Conv")->find("Label1")->Caption, "") << "page " << step + 1 << " is empty";
+            std::vector<std::string> faults = textFaults(*view, words);
+            EXPECT_TRUE(faults.empty()) << "page " << step + 1 << ":\n" << joined(faults);
+            ++pages;
+            QDir().mkpath(QUORVALE_SCREENSHOT_DIR);
+            const QString shot = words == Words::Whole ? "/Conv-%1.png" : "/Conv-long-name-%1.png";
+            view->grab().save(QString(QUORVALE_SCREENSHOT_DIR) + shot.arg(pages, 2, 10, QChar('0')));
+        }
+        // Leave the game for the next conversation.
+        for (ui::Window* w : app.zOrder()) app.unload(w->name());
+        fe->sync();
     }
+    EXPECT_EQ(pages, 26);
 }
+
+TEST_F(TextFit, EveryConversationPageFits) { playEveryConversation(kTenLetterName, Words::Whole); }
+
+TEST_F(TextFit, EveryConversationPageFitsWithAHundredLetterName) { playEveryConversation(kLongName, Words::MayBreak); }
 
 // What the player types into the terminal is drawn at the terminal's own
 // size: a long address breaks inside, after the last letter that fits.
