@@ -210,8 +210,10 @@ Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
     auto fits = [&](const LaidOut& laid) {
         return laid.bounds.width() <= box.width() && laid.bounds.height() <= box.height();
     };
+    // An empty text takes no room and needs no font.
+    if (text.isEmpty()) return {font, true, false, {text, flags & ~Qt::TextWordWrap, QRect()}};
     const LaidOut asIs = layOut(font, text, box.width(), flags);
-    if (text.isEmpty() || fits(asIs)) return {font, true, false, asIs};
+    if (fits(asIs)) return {font, true, false, asIs};
     if (box.isEmpty()) return {font, false, false, asIs};
     MeasureKey key{font.key(), text, box.width(), box.height(), flags};
     if (const Fit* known = g_fits.find(key)) return *known;
@@ -231,7 +233,10 @@ Fit fitText(const QFont& font, const QString& text, QSize box, int flags) {
             return layOut(smaller, text, box.width(), flags);
         };
         auto fitsAt = [&](int px) { return fits(layOutAt(px)); };
-        const QRect need = asIs.bounds;
+        // The room its words take whole: a word wider than the box would fit
+        // whole only at a smaller size.
+        const QRect need =
+            asIs.wideWords ? layOut(font, text, box.width(), flags, WideWords::Overflow).bounds : asIs.bounds;
         double scale = std::sqrt(double(box.width()) * box.height() / std::max(1.0, double(need.width()) * need.height()));
         if (need.width() > box.width()) scale = std::min(scale, double(box.width()) / need.width());
         int px = std::clamp(int(asked * scale), smallest, asked - 1);

@@ -453,6 +453,10 @@ std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, in
         }
     }
 
+    // The font's own metrics first: Qt finds the font for them (as it does
+    // when it draws a text) more quickly than for a script's characters.
+    const QFontMetricsF metrics(font);
+    const qreal ascent = metrics.ascent(), descent = metrics.descent();
     QTextLayout layout(shaped, font);
     layout.setCacheEnabled(true);  // the glyphs are read after the layout
     QTextOption option;
@@ -463,8 +467,6 @@ std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, in
     layout.endLayout();
     if (layout.lineCount() != paragraphs.size()) return std::nullopt;
 
-    const QFontMetricsF metrics(font);
-    const qreal ascent = metrics.ascent(), descent = metrics.descent();
     std::optional<LineBreaker> breaker;
     Placed placed;
     Lines lines, pieces;
