@@ -175,8 +175,7 @@ using Lines = QVarLengthArray<Line, 16>;
 class LineBreaker {
 public:
     LineBreaker(const QFont& font, const QFontMetricsF& metrics, int width, int measureFlags, WideWords wide)
-        : metrics_(metrics), lastGlyphs_(LastGlyphWidths::of(font)), width_(width), measureFlags_(measureFlags),
-          wide_(wide) {}
+        : font_(font), metrics_(metrics), width_(width), measureFlags_(measureFlags), wide_(wide) {}
 
     // p: a paragraph without trailing blanks.
     void breakParagraph(QStringView p, const Placed& placed, Lines& lines) {
@@ -227,10 +226,16 @@ private:
         return metrics_.size(measureFlags_, p_.mid(from, to - from).toString()).width();
     }
 
+    // The width of a line's last glyph, from the widths kept for the font.
+    double lastGlyph(QChar c) {
+        if (!lastGlyphs_) lastGlyphs_ = &LastGlyphWidths::of(font_);
+        return lastGlyphs_->of(c);
+    }
+
     // The width of p[from, to), which ends inside a word or at its end.
     double pieceWidth(qsizetype from, qsizetype to) {
         const double x0 = x(from);
-        if (!std::isnan(x0) && own(to - 1)) return x(to - 1) - x0 + lastGlyphs_.of(p_[to - 1]);
+        if (!std::isnan(x0) && own(to - 1)) return x(to - 1) - x0 + lastGlyph(p_[to - 1]);
         return measured(from, to);
     }
 
@@ -318,8 +323,9 @@ private:
         return k;
     }
 
+    const QFont& font_;
     const QFontMetricsF& metrics_;
-    LastGlyphWidths& lastGlyphs_;
+    LastGlyphWidths* lastGlyphs_ = nullptr;
     int width_;
     int measureFlags_;
     WideWords wide_;
@@ -414,6 +420,23 @@ QString joinLines(const QString& text, const Lines& pieces) {
 struct Paragraph {
     qsizetype start, length, at;
 };
+using Paragraphs = QVarLengthArray<Paragraph, 8>;
+
+// The paragraphs of a text, between its line feeds. Whether any had trailing
+// blanks.
+bool splitParagraphs(QStringView text, Paragraphs& paragraphs) {
+    bool trimmed = false;
+    for (qsizetype start = 0;;) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = text.size();
+        qsizetype content = end;
+        while (content > start && text[content - 1] == kBlank) --content;
+        trimmed = trimmed || content < end;
+        paragraphs.append({start, content - start, start});
+        if (end == text.size()) return trimmed;
+        start = end + 1;
+    }
+}
 
 // The quick way: the text shaped once as Qt shapes it, each paragraph a line
 // of its own. A paragraph that fits the box is one line as wide as Qt draws
@@ -425,22 +448,12 @@ std::optional<LaidOut> layOutByGlyphs(const QFont& font, const QString& text, in
     Drawn drawn;
     if (!drawnText(text, flags & Qt::TextShowMnemonic, drawn)) return std::nullopt;
     const QString& d = drawn.text;
-    QVarLengthArray<Paragraph, 8> paragraphs;
-    bool trimmed = false;
-    for (qsizetype start = 0;;) {
-        qsizetype end = start;
-        while (end < d.size() && d[end] != u'\n') {
-            if (d[end] != kBlank && !placedByItsGlyph(d[end])) return std::nullopt;
-            ++end;
-        }
-        qsizetype content = end;
-        while (content > start && d[content - 1] == kBlank) --content;
-        trimmed = trimmed || content < end;
-        paragraphs.append({start, content - start, 0});
-        if (end == d.size()) break;
-        start = end + 1;
+    for (QChar c : d) {
+        if (c != kBlank && c != u'\n' && !placedByItsGlyph(c)) return std::nullopt;
     }
-    // The paragraphs a line separator apart.
+    Paragraphs paragraphs;
+    const bool trimmed = splitParagraphs(d, paragraphs);
+    // The paragraphs a line separator apart (a single one as it is).
     QString shaped;
     if (paragraphs.size() == 1 && !trimmed) {
         shaped = d;
@@ -497,18 +510,13 @@ LaidOut layOutByMeasuring(const QFont& font, const QString& text, int width, int
     const QFontMetricsF metrics(font);
     LineBreaker breaker(font, metrics, width, Qt::TextSingleLine | (flags & Qt::TextShowMnemonic), wide);
     const Placed nothingKnown;
+    Paragraphs paragraphs;
+    splitParagraphs(text, paragraphs);
     Lines lines, pieces;
-    for (qsizetype start = 0;;) {
-        qsizetype end = text.indexOf(u'\n', start);
-        const bool last = end < 0;
-        if (last) end = text.size();
-        qsizetype content = end;
-        while (content > start && text[content - 1] == kBlank) --content;
+    for (const Paragraph& p : paragraphs) {
         lines.clear();
-        breaker.breakParagraph(QStringView(text).mid(start, content - start), nothingKnown, lines);
-        for (const Line& l : lines) pieces.append({start + l.from, start + l.to, l.width});
-        if (last) break;
-        start = end + 1;
+        breaker.breakParagraph(QStringView(text).mid(p.start, p.length), nothingKnown, lines);
+        for (const Line& l : lines) pieces.append({p.start + l.from, p.start + l.to, l.width});
     }
     LaidOut laid{joinLines(text, pieces), flags & ~Qt::TextWordWrap, {}, breaker.wideWords()};
     laid.bounds = QFontMetrics(font).boundingRect(QRect(0, 0, width, kAnyHeight), laid.flags, laid.text);

@@ -79,6 +79,8 @@ public:
     bool shrunk() const { return fit_.shrunk; }
     // The text as it is drawn: its lines broken for the box.
     const LaidOut& laidOut() const { return fit_.laid; }
+    // What was fitted last: the font asked for, the text and its box.
+    const Fitted& fitted() const { return fitted_; }
     // Fits the text anew to the widget's box and text.
     void refit() {
         const QString text = fittedText();

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "FrontEndFixture.h"
+#include "TextWords.h"
 #include "frame/MusOp.h"
 #include "qt/Fonts.h"
 #include "qt/FrontEnd.h"
@@ -30,15 +31,6 @@ const int kWrapOption = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt
 const QString kLongName =
     "Maximilian-Alexander-Konstantin-Papadopoulos-Wolfeschlegelsteinhausenbergerdorff-Featherstonehaugh";
 const QString kLongAddress = "http://intranet.consulate.example.gov/secure/agents/login/mission194/index.html";
-
-// The words of a text: what lies between blanks and line feeds.
-QStringList wordsOf(const QString& text) {
-    QStringList words;
-    for (const QString& w : QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' '))) {
-        if (!w.isEmpty()) words << w;
-    }
-    return words;
-}
 
 // The letters of a text in their order: all but blanks and line feeds.
 QString lettersOf(const QString& text) { return QString(text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "TestApplication.h"
+#include "TextWords.h"
 #include "frame/Con.h"
 #include "frame/GameState.h"
 #include "frame/Windows.h"
@@ -33,11 +34,6 @@ const char* const kLongName =
 std::string str(const QString& s) { return s.toStdString(); }
 
 std::string nameOf(const QWidget* w) { return w->objectName().isEmpty() ? "?" : str(w->objectName()); }
-
-// The words of a text: what lies between blanks and line feeds.
-QStringList wordsOf(const QString& text) {
-    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
 
 // Whether a text as laid out for its box holds its words whole.
 template <class Widget>

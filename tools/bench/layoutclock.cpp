@@ -52,18 +52,17 @@ public:
         if (text.isEmpty()) return;
         all_.try_emplace({font.key(), text, width, flags}, Text{font, text, width, flags});
     }
-    // The texts of every label, button and option button of a window.
+    // The texts of every label, button and option button of a window, as
+    // each was fitted last.
     void addWidgets(const QWidget& window) {
         using namespace qtfront;
-        for (const GameLabel* l : window.findChildren<GameLabel*>()) {
-            add(l->baseFont(), l->lines(), l->width(), GameLabel::kFlags);
-        }
-        for (const CaptionButton* b : window.findChildren<CaptionButton*>()) {
-            add(b->baseFont(), b->text(), b->captionArea().width(), CaptionButton::kFlags);
-        }
-        for (const CaptionOption* o : window.findChildren<CaptionOption*>()) {
-            add(o->baseFont(), o->text(), o->captionArea().width(), CaptionOption::kFlags);
-        }
+        for (const GameLabel* l : window.findChildren<GameLabel*>()) addFitted(*l);
+        for (const CaptionButton* b : window.findChildren<CaptionButton*>()) addFitted(*b);
+        for (const CaptionOption* o : window.findChildren<CaptionOption*>()) addFitted(*o);
+    }
+    template <class Widget>
+    void addFitted(const Widget& w) {
+        add(w.fitted().font, w.fitted().text, w.fitted().box.width(), Widget::kFlags);
     }
     void addBox(const std::string& message) {
         const QString text = QString::fromStdString(message);
